@@ -1,0 +1,157 @@
+// Pieces: polygons belong together when material runs from one to the other
+// across a side. Where more than two polygons meet at a side (pieces touching
+// along an edge, or one piece touching itself) they are taken in turn around
+// the side, and each polygon is paired with the next one across the material
+// wedge that follows it. A vertex then gets one copy for each fan of polygons
+// that these pairs join around it, so surfaces that only touch there part.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <utility>
+
+#include "solid/solid_steps.h"
+
+namespace {
+
+struct SideUse {
+    int polygon;
+    double angle;        // around the side, of the direction into the polygon
+    bool materialAfter;  // the wedge beyond it, turning the same way, is material
+};
+
+using SideKey = std::pair<int, int>;  // the two vertex indices, lower first
+
+int Find(std::vector<int>& parent, int i) {
+    while (parent[i] != i) {
+        parent[i] = parent[parent[i]];
+        i = parent[i];
+    }
+    return i;
+}
+
+Vec3 AnyPerpendicular(Vec3 d) {
+    const Vec3 axis = std::fabs(d.x) < 0.6 ? Vec3{1.0, 0.0, 0.0} : Vec3{0.0, 1.0, 0.0};
+    return Normalized(Cross(d, axis));
+}
+
+std::map<SideKey, std::vector<int>> PolygonsBySide(const PolygonSoup& soup) {
+    std::map<SideKey, std::vector<int>> sides;
+    for (int p = 0; p < static_cast<int>(soup.polygons.size()); ++p) {
+        const std::vector<int>& polygon = soup.polygons[p];
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const int a = polygon[k];
+            const int b = polygon[(k + 1) % polygon.size()];
+            sides[{std::min(a, b), std::max(a, b)}].push_back(p);
+        }
+    }
+    return sides;
+}
+
+struct Pairing {
+    int first;
+    int second;
+    SideKey side;
+};
+
+void PairAcrossSide(const PolygonSoup& soup, const SideKey& side, const std::vector<int>& polygons,
+                    const std::vector<Vec3>& normals, const std::vector<Vec3>& centres,
+                    std::vector<Pairing>& pairs) {
+    const Vec3 start = soup.vertices[side.first];
+    const Vec3 along = Normalized(soup.vertices[side.second] - start);
+    const Vec3 ref = AnyPerpendicular(along);
+    const Vec3 ref2 = Cross(along, ref);
+    std::vector<SideUse> uses;
+    for (int p : polygons) {
+        const Vec3 offset = centres[p] - start;
+        const Vec3 into = Normalized(offset - along * Dot(offset, along));
+        // Material lies behind each polygon's outward normal.
+        const bool after = Dot(-normals[p], Cross(along, into)) > 0.0;
+        uses.push_back({p, std::atan2(Dot(into, ref2), Dot(into, ref)), after});
+    }
+    std::sort(uses.begin(), uses.end(),
+              [](const SideUse& a, const SideUse& b) { return a.angle < b.angle; });
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        if (uses[i].materialAfter) pairs.push_back({uses[i].polygon, uses[(i + 1) % uses.size()].polygon, side});
+    }
+}
+
+void Join(std::vector<int>& parent, int a, int b) {
+    parent[Find(parent, a)] = Find(parent, b);
+}
+
+// Each piece's sides, run one way and the other: a closed surface runs every
+// side exactly once each way.
+int CountOpenSides(const SolidMesh& mesh) {
+    std::map<SideKey, std::pair<int, int>> runs;
+    for (const SolidFace& face : mesh.faces) {
+        const std::size_t n = face.corners.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const int a = face.corners[k];
+            const int b = face.corners[(k + 1) % n];
+            auto& count = runs[{std::min(a, b), std::max(a, b)}];
+            (a < b ? count.first : count.second) += 1;
+        }
+    }
+    int open = 0;
+    for (const auto& entry : runs) {
+        open += entry.second.first == 1 && entry.second.second == 1 ? 0 : 1;
+    }
+    return open;
+}
+
+}  // namespace
+
+SolidMesh SeparatePieces(const PolygonSoup& soup) {
+    const int count = static_cast<int>(soup.polygons.size());
+    std::vector<Vec3> normals;
+    std::vector<Vec3> centres;
+    std::vector<int> firstCorner;  // corner k of polygon p is corner use firstCorner[p] + k
+    int cornerUses = 0;
+    for (const std::vector<int>& polygon : soup.polygons) {
+        normals.push_back(Normalized(PolygonNormal(soup, polygon)));
+        centres.push_back(PolygonCentre(soup, polygon));
+        firstCorner.push_back(cornerUses);
+        cornerUses += static_cast<int>(polygon.size());
+    }
+    std::vector<Pairing> pairs;
+    for (const auto& [side, polygons] : PolygonsBySide(soup)) {
+        PairAcrossSide(soup, side, polygons, normals, centres, pairs);
+    }
+
+    const auto cornerUse = [&](int polygon, int vertex) {
+        const std::vector<int>& corners = soup.polygons[polygon];
+        const auto at = std::find(corners.begin(), corners.end(), vertex) - corners.begin();
+        return firstCorner[polygon] + static_cast<int>(at);
+    };
+    std::vector<int> pieceParent(count);
+    std::iota(pieceParent.begin(), pieceParent.end(), 0);
+    std::vector<int> fanParent(cornerUses);
+    std::iota(fanParent.begin(), fanParent.end(), 0);
+    for (const Pairing& pair : pairs) {
+        Join(pieceParent, pair.first, pair.second);
+        for (int vertex : {pair.side.first, pair.side.second}) {
+            Join(fanParent, cornerUse(pair.first, vertex), cornerUse(pair.second, vertex));
+        }
+    }
+
+    SolidMesh mesh;
+    std::map<int, int> pieceOfRoot;
+    std::map<int, int> vertexOfFan;
+    for (int p = 0; p < count; ++p) {
+        const int root = Find(pieceParent, p);
+        const auto found = pieceOfRoot.try_emplace(root, static_cast<int>(pieceOfRoot.size()));
+        SolidFace face{{}, soup.faceIds[p], found.first->second};
+        const std::vector<int>& corners = soup.polygons[p];
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const int fan = Find(fanParent, firstCorner[p] + static_cast<int>(k));
+            const auto placed = vertexOfFan.try_emplace(fan, static_cast<int>(mesh.vertices.size()));
+            if (placed.second) mesh.vertices.push_back(soup.vertices[corners[k]]);
+            face.corners.push_back(placed.first->second);
+        }
+        mesh.faces.push_back(std::move(face));
+    }
+    mesh.pieceCount = static_cast<int>(pieceOfRoot.size());
+    mesh.openEdges = CountOpenSides(mesh);
+    return mesh;
+}
