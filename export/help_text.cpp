@@ -1,0 +1,93 @@
+#include "export/help_text.h"
+
+#include <cstring>
+
+#include "export/request.h"
+#include "geometry/selection.h"
+
+#ifndef MORVAT_VERSION
+#define MORVAT_VERSION "1.2"
+#endif
+
+std::string HelpText() {
+    return R"(Usage: morvat-export SELECTION [OPTIONS] FILE...
+       morvat-export [OPTIONS] --sheet FILE.png
+       morvat-export --list | --help | --version
+
+Writes a stellation of the icosahedron as files; the kind of each FILE is
+chosen by its extension, and several files may be named in one call.
+
+Selection:
+  --preset N        a preset by the number on its button: 1 to 59, or 47l
+                      morvat-export --preset 24 out.stl
+  --tiles LIST      tile labels as in the selector, comma-separated
+                      morvat-export --tiles 0,2r,13l out.off
+  --mirror          the mirror image (every corner p -> -p): the other hand
+                    of a chiral stellation
+                      morvat-export --preset 47 --mirror left.obj
+  --list            the 60 presets with their captions and tiles, and which
+                    are chiral
+                      morvat-export --list
+
+Files:
+  FILE.off  FILE.obj (+ FILE.mtl)  FILE.stl
+                    the solid as a clean closed mesh, faces pointing out
+                      morvat-export --preset 8 h.off h.obj h.stl
+  FILE.png          the picture the viewer draws, rendered offscreen
+                      morvat-export --preset 24 --latitude 30 24.png
+  FILE.svg          the stellation diagram of one face plane in millimetres,
+                    a template for one face of a paper model
+                      morvat-export --preset 26 --edge-mm 40 diagram.svg
+  --sheet FILE.png  all 60 presets on one sheet, each with its caption
+                      morvat-export --sheet all.png
+
+View (for pictures; the viewer's names, units and limits):
+  --latitude N      degrees, -90 to 90 (start 0)      --latitude 30
+  --longitude N     degrees, -179 to 180 (start 0)    --longitude -45
+  --distance N      tenths of a unit (start 80)       --distance 120
+  --yaw N           degrees, -179 to 180 (start 0)    --yaw 10
+  --pitch N         degrees, -90 to 90 (start 0)      --pitch -5
+  --roll N          degrees, -179 to 180 (start 0)    --roll 90
+  --clip N          tenths of a unit, 1 to 999 (start 1)   --clip 66
+  --background G    0 (black), 25 or 75 per cent grey (start 25)   --background 75
+  --size WxH        picture size in pixels (512x512; for --sheet each cell,
+                    192x192)                          --size 1024x1024
+
+Diagram:
+  --edge-mm X       the icosahedron's edge on paper, millimetres (50)   --edge-mm 30
+  --face N          the face plane drawn, 0 to 19; the selected regions
+                    take its colour (13, orange)                   --face 1
+
+  --help            this text
+  --version         the version
+
+Exit codes: 0 done (a selection that is not a closed surface is still
+written, with a warning); 2 bad input, with nothing written.
+)";
+}
+
+std::string VersionText() {
+    return std::string("morvat-export ") + MORVAT_VERSION + "\n";
+}
+
+std::string PresetListText() {
+    std::string out;
+    for (const Preset& preset : PresetTable) {
+        std::array<unsigned char, TileCount> flags{};
+        std::string tiles;
+        for (const char* c = preset.letters; *c != '\0'; ++c) {
+            flags[*c - 'A'] = 1;
+            tiles += (tiles.empty() ? "" : ",") + std::string(TileLabels[*c - 'A']);
+        }
+        const bool chiral = OtherHand(flags) != flags;
+        std::string line = preset.caption;
+        line.resize(std::max<std::size_t>(line.size() + 1, 17), ' ');
+        line += tiles;
+        if (chiral) {
+            line.resize(std::max<std::size_t>(line.size() + 1, 52), ' ');
+            line += "chiral";
+        }
+        out += line + "\n";
+    }
+    return out;
+}

@@ -1,0 +1,123 @@
+#include "export/run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "export/atomic_file.h"
+#include "export/diagram_svg.h"
+#include "export/help_text.h"
+#include "export/mesh_writers.h"
+#include "export/picture_png.h"
+#include "export/request.h"
+
+namespace {
+
+constexpr int BadInput = 2;
+constexpr int CannotRender = 1;
+constexpr int SheetCellSide = 192;
+
+int Complain(const std::string& message, int code) {
+    std::fprintf(stderr, "morvat-export: %s\n", message.c_str());
+    return code;
+}
+
+// "dir/h.obj" -> "dir/h.mtl"; the .obj names it without the folder.
+std::string MaterialPathOf(const std::string& objPath) {
+    return objPath.substr(0, objPath.find_last_of('.')) + ".mtl";
+}
+
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool CheckTargets(const ExportRequest& request, std::string& error) {
+    for (const Output& output : request.outputs) {
+        if (!CanWriteAt(output.path, error)) return false;
+        if (output.kind == OutputKind::Obj && !CanWriteAt(MaterialPathOf(output.path), error)) return false;
+    }
+    return request.sheet.empty() || CanWriteAt(request.sheet, error);
+}
+
+bool NeedsKind(const ExportRequest& request, bool mesh) {
+    for (const Output& output : request.outputs) {
+        const bool isMesh = output.kind == OutputKind::Off || output.kind == OutputKind::Obj ||
+                            output.kind == OutputKind::Stl;
+        if (isMesh == mesh && (mesh || output.kind == OutputKind::Png)) return true;
+    }
+    return false;
+}
+
+bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& caption, std::string& error) {
+    switch (output.kind) {
+        case OutputKind::Off:
+            return WriteFileAtomically(output.path, OffText(mesh), error);
+        case OutputKind::Obj: {
+            const std::string material = MaterialPathOf(output.path);
+            return WriteFileAtomically(material, MtlText(mesh), error) &&
+                   WriteFileAtomically(output.path, ObjText(mesh, BaseName(material)), error);
+        }
+        default:
+            return WriteFileAtomically(output.path, StlBytes(mesh, caption), error);
+    }
+}
+
+}  // namespace
+
+int RunExport(int argc, const char* const argv[]) {
+    ExportRequest request;
+    std::string error;
+    if (!ParseCommandLine(argc, argv, request, error)) return Complain(error, BadInput);
+    if (request.help) {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (request.version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    }
+    if (request.list) {
+        std::fputs(PresetListText().c_str(), stdout);
+        return 0;
+    }
+    if (!CheckTargets(request, error)) return Complain(error, BadInput);
+
+    InitModelConstants();
+    BuildGeometry();
+    const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
+    if (NeedsKind(request, true)) {
+        const SolidMesh mesh = BuildSolid(request.flags.data(), request.mirror);
+        if (mesh.openEdges > 0) {
+            std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",
+                         request.caption.c_str(), mesh.openEdges);
+        }
+        for (const Output& output : request.outputs) {
+            if (output.kind != OutputKind::Off && output.kind != OutputKind::Obj && output.kind != OutputKind::Stl) {
+                continue;
+            }
+            if (!WriteMesh(output, mesh, request.caption, error)) return Complain(error, BadInput);
+        }
+    }
+    for (const Output& output : request.outputs) {
+        if (output.kind != OutputKind::Svg) continue;
+        if (!WriteFileAtomically(output.path, DiagramSvg(pictureFlags, request.face, request.edgeMillimetres), error)) {
+            return Complain(error, BadInput);
+        }
+    }
+    if (NeedsKind(request, false)) {
+        if (!OpenOffscreenView(request.width, request.height, error)) return Complain(error, CannotRender);
+        const Picture picture = RenderOffscreen(pictureFlags, request.view);
+        CloseOffscreenView();
+        for (const Output& output : request.outputs) {
+            if (output.kind == OutputKind::Png && !WritePicturePng(picture, output.path, error)) {
+                return Complain(error, BadInput);
+            }
+        }
+    }
+    if (!request.sheet.empty()) {
+        const int cellWidth = request.sizeGiven ? request.width : SheetCellSide;
+        const int cellHeight = request.sizeGiven ? request.height : SheetCellSide;
+        if (!WriteSheetPng(request, cellWidth, cellHeight, request.sheet, error)) return Complain(error, BadInput);
+    }
+    return 0;
+}
