@@ -1,0 +1,45 @@
+// Running the built morvat-export as a person or a script would, in a
+// private folder, and reading back what it wrote.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// A fresh empty folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string Path(const std::string& name) const { return path_ + "/" + name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> Entries() const;
+
+private:
+    std::string path_;
+};
+
+// Runs morvat-export with the arguments, in `folder`.
+ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& folder);
+// Runs any program through the shell; returns its exit status and output.
+ToolRun RunCommand(const std::string& command);
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+// A PNG read back with cairo: 0xRRGGBB per pixel, rows from the top.
+struct PngPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+bool ReadPng(const std::string& path, PngPicture& picture);
