@@ -1,0 +1,80 @@
+// morvat-export's own work: the clean mesh of a small and of a busy preset,
+// and every preset written as binary STL.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "export/atomic_file.h"
+#include "export/mesh_writers.h"
+#include "geometry/selection.h"
+#include "solid/solid.h"
+
+namespace {
+
+std::array<unsigned char, TileCount> FlagsOf(const char* letters) {
+    std::array<unsigned char, TileCount> flags{};
+    for (const char* c = letters; *c != '\0'; ++c) flags[*c - 'A'] = 1;
+    return flags;
+}
+
+void BuildOnce() {
+    static const bool built = [] {
+        InitModelConstants();
+        BuildGeometry();
+        return true;
+    }();
+    benchmark::DoNotOptimize(built);
+}
+
+void BenchmarkMesh(benchmark::State& state, const char* letters) {
+    BuildOnce();
+    const auto flags = FlagsOf(letters);
+    for ([[maybe_unused]] auto _ : state) {
+        SolidMesh mesh = BuildSolid(flags.data(), false);
+        benchmark::DoNotOptimize(mesh);
+    }
+}
+
+}  // namespace
+
+// The benchmark library fixes the signatures: the state is advanced by the loop.
+// cppcheck-suppress constParameterCallback
+static void BM_CleanMesh_8_H(benchmark::State& state) {
+    BenchmarkMesh(state, "UVW");
+}
+BENCHMARK(BM_CleanMesh_8_H)->Unit(benchmark::kMillisecond);
+
+// cppcheck-suppress constParameterCallback
+static void BM_CleanMesh_59_Ef1rf2g2(benchmark::State& state) {
+    BenchmarkMesh(state, "HJOPRS");
+}
+BENCHMARK(BM_CleanMesh_59_Ef1rf2g2)->Unit(benchmark::kMillisecond);
+
+// Mesh, STL bytes and the file through its temporary, for all 60 presets.
+// cppcheck-suppress constParameterCallback
+static void BM_WriteAll60PresetsAsStl(benchmark::State& state) {
+    BuildOnce();
+    char folder[] = "/tmp/morvat-export-bench.XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/preset.stl";
+    for ([[maybe_unused]] auto _ : state) {
+        for (const Preset& preset : PresetTable) {
+            const SolidMesh mesh = BuildSolid(FlagsOf(preset.letters).data(), false);
+            std::string error;
+            if (!WriteFileAtomically(path, StlBytes(mesh, preset.caption), error)) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+        }
+    }
+    unlink(path.c_str());
+    rmdir(folder);
+}
+BENCHMARK(BM_WriteAll60PresetsAsStl)->Unit(benchmark::kMillisecond);
