@@ -198,3 +198,17 @@ bool PlatformClientClicked(HWND handle);
 void PlatformClientResized(HWND handle, int width, int height);
 // Part of a window became visible and must be painted again.
 void PlatformWindowExposed(HWND handle);
+// The left mouse button went down or up in a window's client area, at
+// (x, y) in pixels from its client origin (outside it while a button is
+// held). Down gives the window the keyboard focus, as a click does, then
+// posts WM_LBUTTONDOWN; up posts WM_LBUTTONUP, to the capture window while
+// one holds the mouse. False when the window is dead or disabled.
+bool PlatformMouseButton(HWND handle, bool down, int x, int y);
+// The pointer moved over a window's client area, or anywhere while the
+// window holds the mouse: WM_MOUSEMOVE, merged with one still waiting at
+// the end of the queue, so a burst of motion is handled as one message.
+bool PlatformMouseMove(HWND handle, int x, int y);
+// The wheel turned by delta (WHEEL_DELTA a notch, less for the fine steps
+// of high-resolution wheels; positive away from the person) with the
+// pointer over a window, at (screenX, screenY): WM_MOUSEWHEEL to it.
+bool PlatformMouseWheel(HWND handle, int delta, int screenX, int screenY);

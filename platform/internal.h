@@ -115,6 +115,8 @@ struct State {
     unsigned keyModifiers = 0;
     HWND openMenuWindow = nullptr;
     int openMenuEntry = -1;
+    HWND capture = nullptr;       // the window that holds the mouse
+    bool leftButtonDown = false;  // as the backend last reported it
     ATOM nextAtom = 0xC000;
 };
 

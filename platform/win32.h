@@ -188,6 +188,11 @@ inline constexpr UINT WM_SYSCHAR = 0x0106;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
 inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+inline constexpr UINT WM_MOUSEMOVE = 0x0200;
+inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+inline constexpr UINT WM_LBUTTONUP = 0x0202;
+inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
+inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_USER = 0x0400;
 
 inline constexpr UINT BM_GETCHECK = 0x00F0;
@@ -200,6 +205,18 @@ inline constexpr WORD BN_CLICKED = 0;
 // WM_SIZE kinds
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
+
+// Mouse messages: wParam holds the MK_ state of buttons and keys (the wheel
+// its low word, the signed delta its high word); lParam the pointer position
+// as two signed 16-bit numbers, client coordinates for the buttons and
+// motion, screen coordinates for the wheel.
+inline constexpr WPARAM MK_LBUTTON = 0x0001;
+inline constexpr WPARAM MK_SHIFT = 0x0004;
+inline constexpr WPARAM MK_CONTROL = 0x0008;
+inline constexpr int WHEEL_DELTA = 120;  // one notch of a wheel
+inline int GET_X_LPARAM(LPARAM v) { return static_cast<short>(LOWORD(static_cast<std::uintptr_t>(v))); }
+inline int GET_Y_LPARAM(LPARAM v) { return static_cast<short>(HIWORD(static_cast<std::uintptr_t>(v))); }
+inline short GET_WHEEL_DELTA_WPARAM(WPARAM v) { return static_cast<short>(HIWORD(v)); }
 
 // WM_SYSCOMMAND
 inline constexpr WPARAM SC_CLOSE = 0xF060;
@@ -328,6 +345,11 @@ BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint);
 BOOL GetClientRect(HWND handle, RECT* rect);
 HWND SetFocus(HWND target);
 HWND GetFocus();
+// The window that gets every mouse message, wherever the pointer is, until
+// it releases it; null when none holds it.
+HWND SetCapture(HWND target);
+BOOL ReleaseCapture();
+HWND GetCapture();
 BOOL IsWindow(HWND handle);
 BOOL IsWindowEnabled(HWND handle);
 HWND GetParent(HWND handle);

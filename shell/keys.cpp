@@ -10,13 +10,10 @@
 #include "shell/shell.h"
 
 namespace {
-
 constexpr int PolarLimit = 90;  // latitude and pitch stop short of it, never clamp to it
 constexpr int HalfTurn = 180;
 constexpr int FullTurn = 360;
-constexpr int StartDistance = 80;
-constexpr int NearestClip = 1;
-constexpr int FarthestClip = 999;
+}  // namespace
 
 // A step past the pole is refused: the value stays where it was.
 void StepRefused(int& angle, int change) {
@@ -32,6 +29,12 @@ void StepWrapped(int& angle, int change) {
     if (angle <= -HalfTurn) angle += FullTurn;
 }
 
+namespace {
+
+constexpr int StartDistance = 80;
+constexpr int NearestClip = 1;
+constexpr int FarthestClip = 999;
+
 // The distance has no bound of its own, but the integer has: it stops there
 // instead of overflowing.
 void StepDistance(int change) {
@@ -43,6 +46,13 @@ void StepDistance(int change) {
         distance += change;
     }
 }
+
+}  // namespace
+
+void Nearer() { StepDistance(-step); }
+void Farther() { StepDistance(step); }
+
+namespace {
 
 // The frame refreshes the gaze and clip fields only while they mean
 // something, so a key that ends that state blanks them itself. With the
@@ -71,8 +81,6 @@ void ResetGaze() {
     lookAround = 0;
 }
 
-void Nearer() { StepDistance(-step); }
-void Farther() { StepDistance(step); }
 void Home() {
     latitude = 0;
     longitude = 0;

@@ -1,5 +1,6 @@
 // The main window's procedure: creation with its device and GL contexts,
-// size changes, paint, destruction, and the focus request of the selector.
+// size changes, paint, destruction, the focus request of the selector, and
+// the keys, commands and mouse it hands on.
 #include "geometry/tiles.h"
 #include "render/frame.h"
 #include "shell/shell.h"
@@ -87,6 +88,13 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             return HandleKeyDown(wParam);
         case WM_COMMAND:
             return HandleCommand(window, wParam, lParam);
+        case WM_LBUTTONDOWN:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+        case WM_MOUSEWHEEL:
+        case WM_ENABLE:
+            return HandleMouse(window, message, wParam, lParam);
         default:
             return DefWindowProcA(window, message, wParam, lParam);
     }

@@ -21,6 +21,7 @@ static_assert(sizeof(StartPresetLabel) <= PresetLabelSize);
 
 void ResetProgramState() {
     ResetViewState();
+    ResetMouseState();
     std::memset(TileFlags, 0, sizeof TileFlags);
     TileFlags[0] = 1;
     std::memset(PresetLabel, 0, sizeof PresetLabel);

@@ -30,6 +30,18 @@ void ChoosePreset(const char* letters, int button);
 LRESULT HandleKeyDown(WPARAM virtualKey);
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam);
 INT_PTR AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The rules the keys move the view by, shared with the mouse: an angle that
+// stops short of the poles (refused past -90 or 90) or wraps into -179..180
+// (a change of at most 5), and the distance by one step of the 加速 menu.
+void StepRefused(int& angle, int change);
+void StepWrapped(int& angle, int change);
+void Nearer();
+void Farther();
+
+// The mouse in the picture: a left-button drag moves the eye as the arrow
+// keys do, the wheel the distance as Page Up and Page Down do.
+LRESULT HandleMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void ResetMouseState();
 
 // Puts every process-wide variable of the program (view, selection, preset
 // label, handles, menu record, texts) back to its value at program start, so

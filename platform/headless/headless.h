@@ -61,6 +61,18 @@ bool HeadlessClickMenuItem(HWND window, UINT command);
 bool HeadlessClickCloseBox(HWND window);
 // Clicks into a window's client area (it takes the focus).
 bool HeadlessClickClient(HWND window);
+// The left button down, the pointer moved, the button up, at (x, y) from
+// the client origin of the window the pointer is over, or of the window that
+// holds the mouse (outside its client area too, even negative). Down gives
+// the window the keyboard focus first, as a click does. False when the
+// window system refused the report (dead or disabled window; motion over
+// another window while one holds the mouse).
+bool HeadlessMouseDown(HWND window, int x, int y);
+bool HeadlessMouseMove(HWND window, int x, int y);
+bool HeadlessMouseUp(HWND window, int x, int y);
+// The wheel turned by delta (120 a notch, positive away from the person)
+// with the pointer at (x, y) over a window's client area.
+bool HeadlessMouseWheel(HWND window, int delta, int x, int y);
 // The person drags the frame until the client area is width x height
 // (zero height as when minimised): WM_SIZE, and a repaint for CS_HREDRAW /
 // CS_VREDRAW classes.

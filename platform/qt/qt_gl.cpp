@@ -1,7 +1,6 @@
 #include "platform/qt/qt_gl.h"
 
 #include <QExposeEvent>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <cstdlib>
 #include <iterator>
@@ -64,14 +63,6 @@ void GLClientWindow::ReportCurrentSize() {
 }
 
 void GLClientWindow::resizeEvent(QResizeEvent* /*event*/) { ReportCurrentSize(); }
-
-void GLClientWindow::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (handle_ != nullptr) {
-        const HWND handle = handle_;
-        ReportInput([handle] { PlatformClientClicked(handle); });
-    }
-}
 
 int ChoosePixelFormatIndex(const PIXELFORMATDESCRIPTOR& request) {
     if (request.iPixelType != PFD_TYPE_RGBA) {

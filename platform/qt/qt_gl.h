@@ -9,7 +9,8 @@
 
 class QOpenGLContext;
 
-// Reports exposure, size changes and clicks of the client area to the core.
+// Reports exposure, size changes, clicks and the mouse of the client area to
+// the core (the mouse in qt_mouse.cpp).
 // Its surface is made (QWindow::create) when the pixel format is set, before
 // the frame is first shown, so that GL can run while the window is created.
 class GLClientWindow : public QWindow {
@@ -33,6 +34,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 private:
     HWND handle_;
     int reportedWidth_;

@@ -1,5 +1,6 @@
 #include "tests/hardening/random_actions.h"
 
+#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -36,6 +37,9 @@ constexpr ClientSize Sizes[] = {
     {512, 512}, {400, 300}, {300, 400}, {256, 128}, {64, 64}, {1, 1},
     {512, 0}, {0, 512}, {0, 0}, {1024, 8},
 };
+// Wheel reports: notches, several at once, and the fine steps of
+// high-resolution wheels.
+constexpr int WheelDeltas[] = {120, -120, 240, -360, 600, 40, -40, 15, -15, 60, -60, 1};
 // clang-format on
 
 template <typename T, std::size_t N>
@@ -151,6 +155,50 @@ Action ResizeAction(std::mt19937_64& random) {
     return a;
 }
 
+// A drag from a point of the picture; now and then the hand leaves it far
+// behind before the button comes up.
+Action DragAction(std::mt19937_64& random, const SessionModel& m) {
+    Action a = Simple(ActionKind::Drag);
+    PointerAt at{Between(random, 0, std::max(m.width, 1) - 1), Between(random, 0, std::max(m.height, 1) - 1)};
+    a.points.push_back(at);
+    const int moves = Between(random, 1, 6);
+    for (int i = 0; i < moves; ++i) {
+        const int reach = Chance(random, 0.1) ? 2000 : 150;
+        at.x += Between(random, -reach, reach);
+        at.y += Between(random, -reach, reach);
+        a.points.push_back(at);
+    }
+    a.moveBeforeRelease = Chance(random, 0.7);
+    return a;
+}
+
+Action WheelAction(std::mt19937_64& random) {
+    Action a = Simple(ActionKind::Wheel);
+    const int reports = Between(random, 1, 4);
+    for (int i = 0; i < reports; ++i) a.deltas.push_back(Pick(random, WheelDeltas));
+    return a;
+}
+
+bool PerformDrag(const Action& a) {
+    const HWND viewer = ViewerWindow();
+    const PointerAt first = a.points.front(), last = a.points.back();
+    const bool down = HeadlessMouseDown(viewer, first.x, first.y);
+    bool rest = true;
+    if (a.moveBeforeRelease) {
+        for (std::size_t i = 1; i < a.points.size(); ++i)
+            rest = HeadlessMouseMove(viewer, a.points[i].x, a.points[i].y) && rest;
+    }
+    rest = HeadlessMouseUp(viewer, last.x, last.y) && rest;
+    // Refused from the first report on, or taken to the last.
+    return down && rest;
+}
+
+bool PerformWheel(const Action& a) {
+    bool accepted = true;
+    for (int delta : a.deltas) accepted = HeadlessMouseWheel(ViewerWindow(), delta, 100, 100) && accepted;
+    return accepted;
+}
+
 enum Choice {
     KeyBurst,
     OneKey,
@@ -166,6 +214,8 @@ enum Choice {
     AboutOk,
     AboutCloseBox,
     MainCloseAttempt,
+    MouseDrag,
+    MouseWheel,
     End,
     ChoiceCount
 };
@@ -181,6 +231,8 @@ std::discrete_distribution<int> Weights(const SessionModel& m, bool mayEnd) {
     w[SelectorCloseBox] = 2;
     w[MainClient] = 2;
     w[Resize] = 2;
+    w[MouseDrag] = 4;
+    w[MouseWheel] = 3;
     if (m.aboutOpen) {
         w[OneKey] = 30;
         w[AboutOk] = 5;
@@ -219,6 +271,15 @@ std::string Describe(const Action& a) {
         case ActionKind::MainClientClick: text << "click main window"; break;
         case ActionKind::MainClose: text << "main close box"; break;
         case ActionKind::Resize: text << "resize " << a.width << "x" << a.height; break;
+        case ActionKind::Drag:
+            text << "drag";
+            for (const PointerAt& p : a.points) text << " (" << p.x << "," << p.y << ")";
+            if (!a.moveBeforeRelease) text << " released unmoved";
+            break;
+        case ActionKind::Wheel:
+            text << "wheel";
+            for (int delta : a.deltas) text << ' ' << delta;
+            break;
     }
     return text.str();
 }
@@ -235,6 +296,13 @@ bool Expect(SessionModel& m, const Action& a) {
         case ActionKind::MainClientClick: return ExpectMainClientClick(m);
         case ActionKind::MainClose: return ExpectMainCloseBox(m);
         case ActionKind::Resize: ExpectResize(m, a.width, a.height); return true;
+        case ActionKind::Drag:
+            return ExpectDrag(m, a.points.front().x, a.points.front().y, a.points.back().x, a.points.back().y);
+        case ActionKind::Wheel: {
+            bool accepted = true;
+            for (int delta : a.deltas) accepted = ExpectWheel(m, delta) && accepted;
+            return accepted;
+        }
     }
     return false;
 }
@@ -251,6 +319,8 @@ bool Perform(const Action& a) {
         case ActionKind::MainClientClick: return HeadlessClickClient(ViewerWindow());
         case ActionKind::MainClose: return HeadlessClickCloseBox(ViewerWindow());
         case ActionKind::Resize: return HeadlessResizeClient(ViewerWindow(), a.width, a.height);
+        case ActionKind::Drag: return PerformDrag(a);
+        case ActionKind::Wheel: return PerformWheel(a);
     }
     return false;
 }
@@ -275,6 +345,8 @@ std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, boo
         case AboutOk: return {Simple(ActionKind::AboutOkClick)};
         case AboutCloseBox: return {Simple(ActionKind::AboutClose)};
         case MainCloseAttempt: return {Simple(ActionKind::MainClose)};
+        case MouseDrag: return {DragAction(random, m)};
+        case MouseWheel: return {WheelAction(random)};
         case End: return {DrawEnding(random, m)};
         default: return {};
     }

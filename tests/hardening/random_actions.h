@@ -1,7 +1,8 @@
 // A person's actions at the viewer, drawn at random from a seeded stream:
 // keys of the key table and outside it, auto-repeat, Alt combinations, menu
 // commands, the selector's boxes, presets, "OK" and close box, clicks on the
-// main window, resizes, the About box and its ways out.
+// main window, resizes, drags in the picture and wheel turns, the About box
+// and its ways out.
 #pragma once
 
 #include <random>
@@ -22,6 +23,12 @@ enum class ActionKind {
     MainClientClick,
     MainClose,       // the main window's close box
     Resize,          // width, height
+    Drag,            // points: down at the first, then motion, up at the last
+    Wheel,           // deltas, one wheel report each
+};
+
+struct PointerAt {
+    int x, y;
 };
 
 struct Action {
@@ -33,6 +40,9 @@ struct Action {
     UINT command = 0;
     int control = 0;
     int width = 0, height = 0;
+    std::vector<PointerAt> points;
+    bool moveBeforeRelease = true;  // false: the button comes up at the last point unmoved
+    std::vector<int> deltas;
 };
 
 std::string Describe(const Action& action);

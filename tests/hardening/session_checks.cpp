@@ -137,5 +137,7 @@ std::string CompareWithProgram(const SessionModel& m) {
     CompareMenu(m, viewer, d);
     CompareSelector(m, SelectorWindow(), d);
     d.Equal("keyboard focus", Describe(HeadlessFocus()), Describe(ExpectedFocus(m)));
+    // Every drag ends within its step, so between steps nothing holds the mouse.
+    d.Equal("window holding the mouse", Describe(GetCapture()), Describe(nullptr));
     return d.Text();
 }

@@ -44,6 +44,8 @@ struct SessionModel {
     FocusModel focus;
     std::string openPopup;  // the menu-bar pop-up Alt with a mnemonic opened
 
+    int wheelRest = 0;  // fractions of a wheel notch not yet turned into a step
+
     int width = 512, height = 512;
     bool invalidated = false;
     int swaps = 1;  // the first frame is drawn while the window is shown
@@ -65,6 +67,11 @@ bool ExpectAboutClose(SessionModel& m);  // its "OK" or its close box
 bool ExpectMainClientClick(SessionModel& m);
 bool ExpectMainCloseBox(SessionModel& m);
 void ExpectResize(SessionModel& m, int width, int height);
+// The left button goes down at one point of the picture and comes up at
+// another after any motion: the eye moves as far as the two points are
+// apart. The wheel turns by delta. Both in mouse_model.cpp.
+bool ExpectDrag(SessionModel& m, int fromX, int fromY, int toX, int toY);
+bool ExpectWheel(SessionModel& m, int delta);
 // The test itself moved the distance (no person can reach the 32-bit limits
 // by hand) and asked for a repaint.
 void ExpectDistanceSet(SessionModel& m, int value);
