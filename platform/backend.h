@@ -136,6 +136,10 @@ struct PlatformBackend {
     // Base units of a template font, for x_px = x * base.x / 4 and
     // y_px = y * base.y / 8. Never zero: an unknown font gets a stand-in.
     virtual DialogBaseUnits DialogUnits(const char* fontName, int pointSize) = 0;
+    // The dots per inch a window is shown at (96 at the desktop's normal
+    // scale): its client area has this many device pixels per 96 of the
+    // program's units.
+    virtual int DotsPerInch(BackendWindow* window) = 0;
 
     // ---- Message box -------------------------------------------------------
     // Shows a modal box with one OK button over owner (may be null) and
@@ -191,6 +195,11 @@ void PlatformMenuClosed(HWND handle);
 // A close box was pressed: WM_CLOSE to a window, WM_COMMAND IDCANCEL to a
 // dialog. False when the window is dead or disabled.
 bool PlatformCloseBoxPressed(HWND handle);
+// The window manager made a top-level window the active one (a click on its
+// title bar, Alt+Tab, a window closing): the keyboard focus follows it, to
+// the control a dialog had focused last. A window disabled by a modal box
+// passes the activation on to the box.
+void PlatformWindowActivated(HWND handle);
 // The client area was clicked: its window takes the keyboard focus.
 bool PlatformClientClicked(HWND handle);
 // The client area now has this size (height 0 when minimised): WM_SIZE, and

@@ -13,6 +13,7 @@ HWND MoveFocus(HWND target) {
     Window* window = FindWindowObject(target);
     if (window != nullptr && state.focus == target) {
         Window* top = TopLevelOf(window);
+        if (top != nullptr) top->lastFocus = target;
         if (top != nullptr)
             state.backend->SetFocus(top->backend, window->type == WindowType::Control ? window->controlIndex : -1);
         SendMessageA(target, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
@@ -41,4 +42,47 @@ HWND GetFocus() { return core::FindWindowObject(core::Core().focus) != nullptr ?
 BOOL IsWindowEnabled(HWND handle) {
     core::Window* window = core::FindWindowObject(handle);
     return window != nullptr && window->enabled ? TRUE : FALSE;
+}
+
+namespace {
+
+// Where the keyboard goes when a top-level window is activated: back to what
+// had it last inside the window, else the window itself (a dialog hands it
+// to its first tab stop on WM_SETFOCUS in the usual way).
+HWND FocusOnActivation(core::Window& top) {
+    using namespace core;
+    Window* last = FindWindowObject(top.lastFocus);
+    if (last != nullptr && TopLevelOf(last) == &top && !last->destroying && AcceptsInput(last) &&
+        (last->type != WindowType::Control || last->visible))
+        return last->handle;
+    return top.handle;
+}
+
+// The visible, enabled box that keeps a disabled window from input: a modal
+// dialog it owns, the newest first.
+core::Window* ModalBoxOf(const core::Window& owner) {
+    using namespace core;
+    for (auto it = Core().windows.rbegin(); it != Core().windows.rend(); ++it) {
+        Window* candidate = it->second.get();
+        if (candidate->type == WindowType::Dialog && candidate->owner == owner.handle && candidate->visible &&
+            !candidate->destroying && AcceptsInput(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PlatformWindowActivated(HWND handle) {
+    using namespace core;
+    if (!Started()) return;
+    Window* window = FindWindowObject(handle);
+    if (window == nullptr || window->type == WindowType::Control || !window->visible || window->destroying) return;
+    if (!AcceptsInput(window)) {
+        window = ModalBoxOf(*window);
+        if (window == nullptr) return;
+    }
+    Window* focus = FindWindowObject(Core().focus);
+    if (focus != nullptr && TopLevelOf(focus) == window) return;  // the keys go there already
+    SetFocus(FocusOnActivation(*window));
 }

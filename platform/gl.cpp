@@ -112,3 +112,8 @@ BOOL wglDeleteContext(HGLRC context) {
     Core().contexts.erase(HandleValue(context));
     return TRUE;
 }
+
+HWND WindowFromDC(HDC dc) {
+    core::Window* window = core::WindowOfDC(dc);
+    return window != nullptr ? window->handle : nullptr;
+}

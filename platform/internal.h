@@ -46,6 +46,9 @@ struct Window {
     HDC dc = nullptr;
     int pixelFormat = 0;
     int paintCount = 0;
+    // Frames and dialogs: the window or control inside that had the keyboard
+    // focus last; activating the window gives it back.
+    HWND lastFocus = nullptr;
     // Dialogs
     std::vector<HWND> controls;  // template order, which is tab order
     bool dialogEnded = false;
@@ -112,11 +115,11 @@ struct State {
     bool quitPosted = false;
     int quitCode = 0;
     HWND focus = nullptr;
+    HWND capture = nullptr;       // the window that holds the mouse
+    bool leftButtonDown = false;  // as the backend last reported it
     unsigned keyModifiers = 0;
     HWND openMenuWindow = nullptr;
     int openMenuEntry = -1;
-    HWND capture = nullptr;       // the window that holds the mouse
-    bool leftButtonDown = false;  // as the backend last reported it
     ATOM nextAtom = 0xC000;
 };
 

@@ -354,6 +354,12 @@ BOOL IsWindow(HWND handle);
 BOOL IsWindowEnabled(HWND handle);
 HWND GetParent(HWND handle);
 int GetSystemMetrics(int index);
+// The dots per inch a window is shown at: USER_DEFAULT_SCREEN_DPI at the
+// desktop's normal scale, twice that at scale 2. Window sizes and positions
+// stay in the program's own units; only OpenGL's viewport is in the device
+// pixels this gives. 0 for a dead or null handle.
+inline constexpr UINT USER_DEFAULT_SCREEN_DPI = 96;
+UINT GetDpiForWindow(HWND handle);
 LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Messages
@@ -391,6 +397,7 @@ int ReleaseDC(HWND handle, HDC dc);
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* descriptor);
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* descriptor);
 BOOL SwapBuffers(HDC dc);
+HWND WindowFromDC(HDC dc);
 HGLRC wglCreateContext(HDC dc);
 BOOL wglMakeCurrent(HDC dc, HGLRC context);
 BOOL wglDeleteContext(HGLRC context);

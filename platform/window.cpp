@@ -179,3 +179,10 @@ HWND GetParent(HWND handle) {
 }
 
 int GetSystemMetrics(int index) { return core::Started() ? core::Core().backend->SystemMetric(index) : 0; }
+
+UINT GetDpiForWindow(HWND handle) {
+    core::Window* window = core::TopLevelOf(core::FindWindowObject(handle));
+    if (window == nullptr || window->backend == nullptr) return 0;
+    int dpi = core::Core().backend->DotsPerInch(window->backend);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}

@@ -29,6 +29,14 @@ bool IsEmptyArea(int width, int height) {
 
 }  // namespace
 
+int DeviceExtent(int extent, UINT dotsPerInch) {
+    if (dotsPerInch == 0 || dotsPerInch == USER_DEFAULT_SCREEN_DPI) return extent;
+    const long long scaled = (static_cast<long long>(extent) * dotsPerInch + USER_DEFAULT_SCREEN_DPI / 2) /
+                             USER_DEFAULT_SCREEN_DPI;
+    constexpr long long Largest = 1 << 24;  // far beyond any viewport a driver takes
+    return static_cast<int>(scaled < Largest ? scaled : Largest);
+}
+
 void InitGL(int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);  // replaced by the background each frame
     glClearDepth(1.0);                      // everything drawn is nearer than a cleared pixel
@@ -48,7 +56,10 @@ void ApplyResizeRule(int width, int height) {
     if (ClientAreaEmpty) {
         return;  // the last good viewport and aspect stay for when it returns
     }
-    glViewport(0, 0, width, height);
+    // The client size is in the program's units; the viewport covers every
+    // device pixel of it, so a scaled desktop gets a sharp picture.
+    const UINT dpi = GetDpiForWindow(WindowFromDC(MainDC));
+    glViewport(0, 0, DeviceExtent(width, dpi), DeviceExtent(height, dpi));
     aspect = static_cast<float>(static_cast<double>(width) / height);
 }
 

@@ -14,6 +14,9 @@ void InitGL(int width, int height);
 // client size.
 void ApplyResizeRule(int width, int height);
 void RenderFrame();
+// An extent in the program's units as device pixels at a window's dots per
+// inch (GetDpiForWindow); 0 dpi (no window) leaves it as it is.
+int DeviceExtent(int extent, UINT dotsPerInch);
 // Writes the view numbers into fields 1085..1091 of the selector.
 void UpdateStatusFields(HWND selector);
 // Decimal text of a view number: a minus sign for negatives, nothing else.

@@ -61,6 +61,8 @@ bool HeadlessClickMenuItem(HWND window, UINT command);
 bool HeadlessClickCloseBox(HWND window);
 // Clicks into a window's client area (it takes the focus).
 bool HeadlessClickClient(HWND window);
+// The window manager activates a top-level window (its title bar clicked).
+void HeadlessActivateWindow(HWND window);
 // The left button down, the pointer moved, the button up, at (x, y) from
 // the client origin of the window the pointer is over, or of the window that
 // holds the mouse (outside its client area too, even negative). Down gives

@@ -84,6 +84,7 @@ struct Backend final : PlatformBackend {
             default: return 0;
         }
     }
+    int DotsPerInch(BackendWindow* /*window*/) override { return USER_DEFAULT_SCREEN_DPI; }
     DialogBaseUnits DialogUnits(const char* fontName, int pointSize) override {
         for (const FontUnits& font : KnownFonts)
             if (fontName != nullptr && std::strcmp(font.name, fontName) == 0) return font.units;

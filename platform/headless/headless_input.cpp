@@ -133,6 +133,10 @@ bool HeadlessClickCloseBox(HWND window) {
 
 bool HeadlessClickClient(HWND window) { return headless::Headless() != nullptr && PlatformClientClicked(window); }
 
+void HeadlessActivateWindow(HWND window) {
+    if (headless::Headless() != nullptr) PlatformWindowActivated(window);
+}
+
 bool HeadlessResizeClient(HWND window, int width, int height) {
     headless::Window* own = headless::FindWindow(window);
     core::Window* shared = core::FindWindowObject(window);

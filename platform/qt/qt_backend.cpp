@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_display.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_gl.h"
@@ -88,6 +89,9 @@ public:
         QtWindow* window = ::AsQt(backendWindow);
         QtBackendState& state = QtState();
         std::erase(state.windows, window);
+        if (state.wantedActive == window->handle) {
+            state.wantedActive = nullptr;
+        }
         window->top->Forget();
         if (window->gl != nullptr) {
             window->gl->Forget();
@@ -111,10 +115,13 @@ public:
         if (window->kind == WindowKind::Dialog) {
             SetTransientParent(window->top, window->owner);
         }
+        // The window manager must not activate a window on its own when it
+        // maps it: the core's focus decides, once the window is there.
+        window->top->setAttribute(Qt::WA_ShowWithoutActivating);
         window->top->show();
         window->top->raise();
-        window->top->activateWindow();
         WaitUntilOnScreen(*window);
+        ActivateIfWanted(*window);
     }
 
     void EnableWindow(BackendWindow* window, bool enabled) override {
@@ -135,20 +142,17 @@ public:
 
     void SetFocus(BackendWindow* backendWindow, int controlIndex) override {
         QtWindow* window = ::AsQt(backendWindow);
-        window->top->activateWindow();
         if (controlIndex < 0) {
-            if (window->gl != nullptr && window->gl->handle() != nullptr) {
-                window->gl->requestActivate();
-            } else {
+            if (window->gl == nullptr) {
                 window->top->setFocus(Qt::OtherFocusReason);
             }
-            return;
-        }
-        if (static_cast<std::size_t>(controlIndex) < window->controls.size()) {
+        } else if (static_cast<std::size_t>(controlIndex) < window->controls.size()) {
             // Keyboard focus is shown as such: the focus frame is drawn.
             window->controls[static_cast<std::size_t>(controlIndex)].widget->setFocus(
                 Qt::TabFocusReason);
         }
+        // Keys go to the focus, so its window must be the active one.
+        WantActive(*window);
     }
 
     void SetMenuItemLook(BackendWindow* window, int entryIndex, const char* text, bool radioForm,
@@ -190,6 +194,14 @@ public:
 
     DialogBaseUnits DialogUnits(const char* fontName, int pointSize) override {
         return MeasureDialogBaseUnits(TemplateFont(fontName, pointSize));
+    }
+
+    int DotsPerInch(BackendWindow* backendWindow) override {
+        const QtWindow* window = ::AsQt(backendWindow);
+        const QWindow* native = window->gl != nullptr ? static_cast<QWindow*>(window->gl)
+                                                      : window->top->windowHandle();
+        const qreal ratio = native != nullptr ? native->devicePixelRatio() : 1.0;
+        return qRound(USER_DEFAULT_SCREEN_DPI * ratio);
     }
 
     int MessageBox(BackendWindow* owner, const char* text, const char* caption,
@@ -311,10 +323,10 @@ bool QtStart(int& argc, char** argv, std::string* whyNot) {
         return false;
     }
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-    // Dialog layouts and the GL client area are in whole pixels.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
+    // The desktop's scale (Xft.dpi, QT_SCALE_FACTOR) is honoured: windows,
+    // fonts and dialog layouts are scaled by Qt, and the program's units are
+    // Qt's device-independent pixels; only the GL viewport is in device
+    // pixels (GetDpiForWindow).
     layer.application = std::make_unique<QApplication>(argc, argv);
     ReleaseDisplayCheck();  // Qt holds its own connection now
     QApplication::setQuitOnLastWindowClosed(false);
@@ -327,6 +339,7 @@ bool QtStart(int& argc, char** argv, std::string* whyNot) {
     QtState().menuBarHeight = MeasureMenuBarHeight();
     layer.keyFilter = std::make_unique<KeyInputFilter>();
     layer.application->installEventFilter(layer.keyFilter.get());
+    WatchActivation();
     layer.backend = std::make_unique<QtBackend>();
     if (!PlatformStart(layer.backend.get())) {
         reason = "another window-system backend is running";

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_gl.h"
 #include "platform/qt/qt_icons.h"
+#include "platform/qt/qt_screen_position.h"
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_style.h"
 #include "platform/qt/qt_window.h"
@@ -81,8 +82,13 @@ QPoint ClientOrigin(const QtWindow* owner) {
     if (owner == nullptr) {
         return {0, 0};
     }
-    if (owner->glContainer != nullptr) {
-        return owner->glContainer->mapToGlobal(QPoint(0, 0));
+    // Where the window manager put the owner, which a new owner may not have
+    // told Qt yet.
+    if (owner->gl != nullptr && owner->gl->handle() != nullptr) {
+        return ScreenPositionOf(owner->gl);
+    }
+    if (owner->top->windowHandle() != nullptr) {
+        return ScreenPositionOf(owner->top->windowHandle());
     }
     return owner->top->mapToGlobal(QPoint(0, 0));
 }

@@ -57,9 +57,8 @@ void GLClientWindow::ReportClientSize(int width, int height) {
 }
 
 void GLClientWindow::ReportCurrentSize() {
-    // The viewport is set in device pixels.
-    const qreal ratio = devicePixelRatio();
-    ReportClientSize(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+    // In the program's units; it scales its viewport to device pixels itself.
+    ReportClientSize(width(), height());
 }
 
 void GLClientWindow::resizeEvent(QResizeEvent* /*event*/) { ReportCurrentSize(); }

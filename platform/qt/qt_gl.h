@@ -21,8 +21,9 @@ public:
     void Forget() { handle_ = nullptr; }
     HWND Handle() const { return handle_; }
 
-    // Tells the core the client size in device pixels, unless it knows it
-    // already; 0 x 0 while the frame is minimised.
+    // Tells the core the client size in the program's units (Qt's
+    // device-independent pixels), unless it knows it already; 0 x 0 while
+    // the frame is minimised.
     void ReportClientSize(int width, int height);
     void ReportCurrentSize();
 
@@ -33,10 +34,10 @@ protected:
     void exposeEvent(QExposeEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
 private:
     HWND handle_;
     int reportedWidth_;

@@ -5,7 +5,8 @@
 #include <QObject>
 
 // An application-wide event filter: key events of the layer's windows go to
-// the core's key input and are consumed; other windows' events pass.
+// the core's key input and are consumed; other windows' events pass. It also
+// sees a layer window come on the screen, to activate it if the core wants.
 class KeyInputFilter : public QObject {
 public:
     using QObject::QObject;

@@ -21,6 +21,9 @@ struct QtBackendState {
     int reportDepth = 0;
     std::vector<QPointer<QWidget>> doomedWidgets;
     int menuBarHeight = 0;  // SM_CYMENU, measured at start
+    // The window the core's keyboard focus is in, which the window manager
+    // is asked to activate once it is on the screen.
+    HWND wantedActive = nullptr;
 };
 
 QtBackendState& QtState();

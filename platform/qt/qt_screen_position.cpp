@@ -1,0 +1,59 @@
+#include "platform/qt/qt_screen_position.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+xcb_connection_t* X11Connection() {
+    auto* application = qGuiApp;
+    if (application == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// The window's origin on its root window in device pixels; false when the
+// server cannot tell (the window is gone, or not made yet).
+bool AskServer(xcb_connection_t* connection, xcb_window_t window, QPoint* origin) {
+    const std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (geometry == nullptr) {
+        return false;
+    }
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> translated(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0),
+            nullptr));
+    if (translated == nullptr) {
+        return false;
+    }
+    *origin = QPoint(translated->dst_x, translated->dst_y);
+    return true;
+}
+
+}  // namespace
+
+QPoint ScreenPositionOf(QWindow* window) {
+    if (window == nullptr) {
+        return {};
+    }
+    xcb_connection_t* connection = X11Connection();
+    QPoint devicePixels;
+    if (connection != nullptr && window->handle() != nullptr &&
+        AskServer(connection, static_cast<xcb_window_t>(window->winId()), &devicePixels)) {
+        const qreal ratio = window->devicePixelRatio();
+        return QPoint(qRound(devicePixels.x() / ratio), qRound(devicePixels.y() / ratio));
+    }
+    return window->mapToGlobal(QPoint(0, 0));
+}
