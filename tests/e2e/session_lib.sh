@@ -2,7 +2,8 @@
 # its own, the viewer started on it, its two windows found and laid side by
 # side, and pictures of the main window. Source it after setting `viewer`
 # (the binary) and `script` (the session's own path), and optionally
-# `fail_prefix`; it re-runs the session under xvfb-run first.
+# `fail_prefix` and `screen_size` (default 1280x1024); it re-runs the
+# session under xvfb-run first.
 
 # The About box is found by its Japanese title; xdotool matches window names
 # only in a UTF-8 locale, which a bare environment (LANG unset) lacks.
@@ -10,7 +11,7 @@ export LC_ALL=C.UTF-8
 
 if [ -z "${MORVAT_E2E_INNER:-}" ]; then
   export MORVAT_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$script" "$viewer"
+  exec xvfb-run -a -s "-screen 0 ${screen_size:-1280x1024}x24" "$script" "$viewer"
 fi
 
 work=$(mktemp -d)
@@ -28,32 +29,66 @@ fail() {
   exit 1
 }
 
+# A client area's place on the screen and its size: X Y WIDTH HEIGHT.
+# (xwininfo reads the absolute position; xdotool's is off by the frame's
+# title bar under a window manager, which matters only to screen pictures.)
+screen_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                           /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
 # Geometry of a window's client area: X Y WIDTH HEIGHT.
 client_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# Starts the window manager and the viewer, and sets viewer_pid, main and
-# selector (window ids), mw/mh and sw/sh (client sizes of the main window and
-# the selector), px/py (the picture: the bottom 512 x 512 under the menu bar).
-start_viewer() {
+# Starts openbox once per display (it also keeps the display from resetting
+# between clients, which would drop its X resources).
+window_manager_started=
+start_window_manager() {
+  [ -n "$window_manager_started" ] && return 0
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  window_manager_started=1
+}
 
-  "$viewer" >"$work/stdout" 2>"$work/stderr" &
+# Starts the window manager and the viewer, and sets viewer_pid, main and
+# selector (window ids). Extra arguments are environment settings for the
+# viewer (NAME=VALUE). The windows stay where the window manager put them.
+launch_viewer() {
+  start_window_manager
+  env "$@" "$viewer" >"$work/stdout" 2>"$work/stderr" &
   viewer_pid=$!
   pids+=($viewer_pid)
 
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^morvat$' | head -n 1) ||
-    fail "the main window did not appear"
-  selector=$(timeout 20 xdotool search --sync --onlyvisible --name '^morvat tile selector$' | head -n 1) ||
-    fail "the tile selector did not appear"
+  main=$(find_window '^morvat$') || fail "the main window did not appear"
+  selector=$(find_window '^morvat tile selector$') || fail "the tile selector did not appear"
+}
 
-  # The selector opens over the main window's right half; a person drags it
-  # aside to see the whole solid, and so that clicks on it never land on the
-  # picture.
+# The id of the visible window with that name, waiting up to 20 s for it.
+# (A search can trip over a window that goes while it runs; it is tried again.)
+find_window() {
+  local id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# launch_viewer, then the windows laid side by side; sets mw/mh and sw/sh
+# (client sizes of the main window and the selector), px/py (the picture:
+# the bottom 512 x 512 under the menu bar).
+start_viewer() {
+  launch_viewer
+
+  # The selector opens over the main window's right edge; these sessions
+  # move it aside only to make room, so that the whole solid is seen and
+  # clicks on the selector never land on the picture. The desktop session
+  # leaves both windows where the window manager put them.
   xdotool windowmove --sync "$main" 0 0 2>/dev/null || xdotool windowmove "$main" 0 0
   xdotool windowmove --sync "$selector" 640 0 2>/dev/null || xdotool windowmove "$selector" 640 0
   sleep 1
@@ -74,4 +109,18 @@ close_and_expect_exit_zero() {
   timeout 10 tail --pid="$viewer_pid" -f /dev/null || fail "the viewer did not end after its window was closed"
   wait "$viewer_pid" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code; stderr: $(cat "$work/stderr")"
+}
+
+# Colour of one pixel of a picture taken by shot, as "R,G,B" (0..255).
+pixel() {
+  convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
+}
+
+near() {  # near "R,G,B" "R,G,B": every channel within 12
+  local IFS=, a b c x y z d
+  read -r a b c <<<"$1"
+  read -r x y z <<<"$2"
+  for d in $((a - x)) $((b - y)) $((c - z)); do
+    [ "${d#-}" -le 12 ] || return 1
+  done
 }

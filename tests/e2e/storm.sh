@@ -152,12 +152,18 @@ done
 [ -z "$(about_window)" ] || fail "the About box does not close"
 
 # The start picture again: the first preset ("1: A", the icosahedron alone),
-# "OK", and Home for the view.
-commands=()
-add_preset_click 0
-add_ok_click
-xdotool "${commands[@]}"
-wait_until_still
+# "OK", and Home for the view. One click at a time, the screen still before
+# the next: the selector is not the active window now, so the window manager
+# holds the first click's press while it activates the selector, and xdotool
+# warps the pointer at once; a second click sent right behind would move the
+# pointer away before the held release is delivered, and the release would
+# land outside "1: A".
+for click in "add_preset_click 0" add_ok_click; do
+  commands=()
+  $click
+  xdotool "${commands[@]}"
+  wait_until_still
+done
 xdotool mousemove --window "$main" $((px + 256)) $((py + 256)) click 1 sleep 0.3 key Home
 wait_until_still
 shot reset

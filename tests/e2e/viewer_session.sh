@@ -17,25 +17,11 @@ source "$(dirname "$script")/session_lib.sh"
 
 start_viewer
 
-# Colour of one screen pixel as "R,G,B" (0..255).
-pixel() {
-  convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
-
 # Share of the 512 x 512 picture that is not the 25% grey background.
 solid_share() {
   convert "$work/$1.png" -crop "512x512+$2+$3" +repage -fuzz 3% \
     -fill black -opaque 'rgb(64,64,64)' -fill white +opaque black \
     -colorspace Gray -format '%[fx:mean]' info:
-}
-
-near() {  # near "R,G,B" "R,G,B": every channel within 12
-  local IFS=,
-  read -r a b c <<<"$1"
-  read -r x y z <<<"$2"
-  for d in $((a - x)) $((b - y)) $((c - z)); do
-    [ "${d#-}" -le 12 ] || return 1
-  done
 }
 
 cx=$((px + 256))
@@ -50,7 +36,9 @@ near "$(pixel start "$cx" $((cy + 20)))" "255,255,0" ||
   fail "below the centre is $(pixel start "$cx" $((cy + 20))), not the yellow face"
 start_share=$(solid_share start "$px" "$py")
 
-# The arrow keys move the eye; the picture changes.
+# The arrow keys move the eye; the picture changes. (This session activates
+# the window it types into itself; the desktop session checks that the
+# viewer activates the right window on its own.)
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key --delay 30 Left Left Left Left Left Left Left Left Left Left Up Up Up Up Up
 sleep 1

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The viewer as a person first meets it on a desktop: started under a window
+# manager that places and activates windows, and never moved or activated by
+# this session itself. The picture must not be covered by the tile selector,
+# the selector must sit 300 x 0 dialog units from the main window's client
+# area, the main window must be the active one and take keys at once, a
+# click on a title bar must send the keys to that window, and the main window
+# must be active again when the About box closes.
+#
+# Usage: desktop_session.sh <path to morvat>
+set -euo pipefail
+
+viewer=$(readlink -f "$1")
+script=$(readlink -f "$0")
+# Wide enough that the window manager need not push the selector back onto
+# the screen, which would move it off its place beside the main window.
+screen_size=1600x1024
+# shellcheck source=tests/e2e/session_lib.sh
+source "$(dirname "$script")/session_lib.sh"
+
+launch_viewer
+sleep 1
+
+# Where the window manager put the two client areas.
+read -r mx my mw mh <<<"$(screen_geometry "$main")"
+read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
+px=$((mx + (mw - 512) / 2))
+py=$((my + mh - 512))  # the picture: the bottom 512 x 512 under the menu bar
+# The selector's client area is 229 x 328 dialog units.
+units_x() { echo $(($1 * sw / 229)); }
+units_y() { echo $(($1 * sh / 328)); }
+
+root_shot() { import -window root "$work/$1.png"; }
+root_pixel() { pixel "$1" "$2" "$3"; }
+active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+# Pixels that differ by more than a trace between two root pictures, in one area.
+area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y
+  convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"
+  convert "$work/$2.png" -crop "$3" +repage "$work/$2-area.png"
+  local n
+  n=$(compare -metric AE -fuzz 2% "$work/$1-area.png" "$work/$2-area.png" null: 2>&1 || true)
+  echo "${n%%.*}"
+}
+picture_area="512x512+$px+$py"
+selector_area="${sw}x${sh}+$sx+$sy"
+# Clicks a title bar: a few pixels above the client area's top edge, where
+# openbox draws the title (away from its buttons at either end).
+click_title_bar() {  # window
+  local x y w h
+  read -r x y w h <<<"$(screen_geometry "$1")"
+  xdotool mousemove $((x + w / 3)) $((y - 6)) click 1
+  sleep 0.7
+}
+
+# (a) The start picture is what the screen shows: white above the centre,
+# yellow below it, grey around the solid. (The selector's frame may overlap
+# the picture's right edge: 300 units can be a little less than 512 pixels.)
+root_shot start
+cx=$((px + 256))
+cy=$((py + 256))
+for probe in "$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner" \
+             "$((px + 440)) $((py + 256)) 64,64,64 background" \
+             "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow"; do
+  read -r at_x at_y want what <<<"$probe"
+  got=$(root_pixel start "$at_x" "$at_y")
+  near "$got" "$want" || fail "the screen shows $got at $at_x,$at_y, not the start picture's $what ($want)"
+done
+
+# (b) The selector's client area starts 300 x 0 dialog units from the main
+# window's client area (the picture, below the menu bar), give or take
+# rounding.
+want_x=$((px + $(units_x 300)))
+dx=$((sx - want_x))
+dy=$((sy - py))
+[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+  fail "the selector's client area is at $sx,$sy; 300, 0 dialog units from the main window's is $want_x,$py"
+
+# (c) The main window is the active one, and a key moves the eye at once.
+[ "$(active_window)" = "$main" ] ||
+  fail "right after start the active window is $(active_window), not the main window $main"
+xdotool key Left
+sleep 0.7
+root_shot left
+[ "$(area_difference start left "$picture_area")" -gt 500 ] || fail "Left right after start did not move the picture"
+[ "$(area_difference start left "$selector_area")" -gt 0 ] ||
+  fail "the selector's view fields did not follow the Left key"
+
+# (d) A preset click, then the main window's title bar and Left: the eye
+# moves, the selector stays as it is.
+xdotool mousemove $((sx + $(units_x 102))) $((sy + $(units_y 22))) click 1  # "1: A"
+sleep 0.7
+click_title_bar "$main"
+[ "$(active_window)" = "$main" ] || fail "a click on the main window's title bar left $(active_window) active"
+root_shot before-left
+xdotool key Left
+sleep 0.7
+root_shot after-left
+[ "$(area_difference before-left after-left "$picture_area")" -gt 500 ] ||
+  fail "after a click on the main window's title bar, Left did not move the picture"
+
+# The selector's title bar, then Tab: the selector's focus moves, the
+# picture stays.
+click_title_bar "$selector"
+[ "$(active_window)" = "$selector" ] || fail "a click on the selector's title bar left $(active_window) active"
+root_shot before-tab
+xdotool key Tab
+sleep 0.7
+root_shot after-tab
+[ "$(area_difference before-tab after-tab "$selector_area")" -gt 0 ] ||
+  fail "after a click on the selector's title bar, Tab did not move the selector's focus"
+[ "$(area_difference before-tab after-tab "$picture_area")" -eq 0 ] ||
+  fail "Tab in the selector changed the picture"
+
+# (e) The About box from the main window, closed by its close box: the main
+# window is active again and takes keys.
+click_title_bar "$main"
+xdotool key alt+question
+about=$(timeout 10 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' | head -n 1) ||
+  fail "Alt+? did not open the About box"
+sleep 0.5
+[ "$(active_window)" = "$about" ] || fail "the About box is open but $(active_window) is active"
+wmctrl -i -c "$about"
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 0.7
+[ "$(active_window)" = "$main" ] || fail "after the About box closed $(active_window) is active, not the main window"
+root_shot before-up
+xdotool key Up
+sleep 0.7
+root_shot after-up
+[ "$(area_difference before-up after-up "$picture_area")" -gt 500 ] ||
+  fail "after the About box closed, Up did not move the picture"
+
+close_and_expect_exit_zero
+echo "desktop session: start picture uncovered, selector at 300, 0 units, main window active and taking keys, title-bar activation and the About box hand the keys over as shown"
