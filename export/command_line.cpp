@@ -111,8 +111,10 @@ bool ApplyValue(const std::string& name, const std::string& value, ExportRequest
         if (name != option.name) continue;
         long number = 0;
         if (!ReadLong(value, number) || number < option.low || number > option.high) {
-            error = "bad " + name + " '" + value + "': give a whole number of " + option.unit + " from " +
-                    std::to_string(option.low) + " to " + std::to_string(option.high);
+            error = "bad " + name;
+            error += " '" + value + "': give a whole number of ";
+            error += option.unit;
+            error += " from " + std::to_string(option.low) + " to " + std::to_string(option.high);
             return false;
         }
         request.view.*option.field = static_cast<int>(number);
@@ -164,7 +166,7 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
         bool inlineValue = false;
         if (argument.rfind("--", 0) == 0 && argument.find('=') != std::string::npos) {
             value = argument.substr(argument.find('=') + 1);
-            argument = argument.substr(0, argument.find('='));
+            argument.resize(argument.find('='));
             inlineValue = true;
         }
         if (argument == "--help" || argument == "-h") {

@@ -47,7 +47,7 @@ PlaneFrame FrameOf(int face, double edgeMillimetres) {
     return frame;
 }
 
-void AddCorner(Region& region, const PlaneFrame& frame, Vec3 p) {
+void AddCorner(Region& region, const PlaneFrame& frame, const Vec3& p) {
     const Vec3 offset = p - frame.centre;
     region.x.push_back(Dot(offset, frame.across) * frame.scale);
     region.y.push_back(-Dot(offset, frame.up) * frame.scale);

@@ -37,10 +37,16 @@ bool SaveSurface(cairo_surface_t* surface, const std::string& path, std::string&
         error);
 }
 
-void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double baseline, double size) {
+// Centred under the picture; a caption wider than the cell is made smaller.
+void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double baseline, double size,
+                 double widest) {
     cairo_set_font_size(cairo, size);
     cairo_text_extents_t extents = {};
     cairo_text_extents(cairo, caption, &extents);
+    if (extents.width > widest) {
+        cairo_set_font_size(cairo, size * widest / extents.width);
+        cairo_text_extents(cairo, caption, &extents);
+    }
     cairo_move_to(cairo, centreX - (extents.width / 2 + extents.x_bearing), baseline);
     cairo_show_text(cairo, caption);
 }
@@ -94,8 +100,9 @@ bool WriteSheetPng(const ExportRequest& request, int cellWidth, int cellHeight, 
     const double fontSize = captionHeight * 0.55;
     for (int k = 0; k < PresetCount; ++k) {
         const double centreX = (k % SheetColumns) * cellWidth + cellWidth / 2.0;
-        const double baseline = (k / SheetColumns) * rowHeight + cellHeight + captionHeight * 0.7;
-        DrawCaption(cairo, PresetTable[k].caption, centreX, baseline, fontSize);
+        const int top = (k / SheetColumns) * rowHeight;
+        const double baseline = top + cellHeight + captionHeight * 0.7;
+        DrawCaption(cairo, PresetTable[k].caption, centreX, baseline, fontSize, cellWidth * 0.95);
     }
     cairo_destroy(cairo);
     const bool saved = SaveSurface(surface, path, error);

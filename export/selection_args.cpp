@@ -46,7 +46,11 @@ bool SelectTiles(const std::string& list, ExportRequest& request, std::string& e
         if (tile < 0) {
             std::string accepted;
             for (int t = 0; t < TileCount; ++t) accepted += (t == 0 ? "" : " ") + std::string(TileLabels[t]);
-            error = "unknown tile '" + label + "' in --tiles: labels are " + accepted + ", comma-separated";
+            error = "unknown tile '";
+            error += label;
+            error += "' in --tiles: labels are ";
+            error += accepted;
+            error += ", comma-separated";
             return false;
         }
         request.flags[tile] = 1;

@@ -31,7 +31,7 @@ struct Plane {
 enum class Crossing { Miss, Hit, Unsure };
 
 Crossing RayCrosses(const PolygonSoup& soup, const std::vector<int>& polygon, const Plane& plane,
-                    Vec3 origin, Vec3 direction) {
+                    const Vec3& origin, const Vec3& direction) {
     const double facing = Dot(plane.normal, direction);
     if (facing > -1e-12 && facing < 1e-12) return Crossing::Miss;
     const double t = (plane.offset - Dot(plane.normal, origin)) / facing;
@@ -51,7 +51,7 @@ Crossing RayCrosses(const PolygonSoup& soup, const std::vector<int>& polygon, co
     return nearSide ? Crossing::Unsure : Crossing::Hit;
 }
 
-bool IsInside(const PolygonSoup& soup, const std::vector<Plane>& planes, Vec3 point) {
+bool IsInside(const PolygonSoup& soup, const std::vector<Plane>& planes, const Vec3& point) {
     bool inside = false;
     for (const Vec3& raw : RayDirections) {
         const Vec3 direction = Normalized(raw);

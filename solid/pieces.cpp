@@ -30,7 +30,7 @@ int Find(std::vector<int>& parent, int i) {
     return i;
 }
 
-Vec3 AnyPerpendicular(Vec3 d) {
+Vec3 AnyPerpendicular(const Vec3& d) {
     const Vec3 axis = std::fabs(d.x) < 0.6 ? Vec3{1.0, 0.0, 0.0} : Vec3{0.0, 1.0, 0.0};
     return Normalized(Cross(d, axis));
 }

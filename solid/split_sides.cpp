@@ -36,6 +36,7 @@ std::vector<int> VerticesOnSide(const PolygonSoup& soup, int a, int b) {
     }
     std::sort(found.begin(), found.end(), [](const OnSide& x, const OnSide& y) { return x.t < y.t; });
     std::vector<int> vertices;
+    vertices.reserve(found.size());
     for (const OnSide& entry : found) vertices.push_back(entry.vertex);
     return vertices;
 }

@@ -67,6 +67,8 @@ TEST(CommandLineTest, BadInputIsRefusedWithOneLineAndNothingWritten) {
         EXPECT_EQ(LineCount(run.err), 1) << run.err;
         EXPECT_EQ(run.err.rfind("morvat-export: ", 0), 0U) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        // The tool ran in between: the folder may have changed, and must not have.
+        // cppcheck-suppress knownConditionTrueFalse
         EXPECT_EQ(folder.Entries(), before);
         for (const char* name : {"out.stl", "out.png", "out.svg", "out.dxf", "out.jpg"}) {
             EXPECT_EQ(ReadFile(folder.Path(name)), "keep") << name;

@@ -33,7 +33,7 @@ std::vector<Triangle> ReadStl(const std::string& bytes) {
     if (bytes.size() != 84 + static_cast<std::size_t>(count) * 50) return triangles;
     for (std::uint32_t t = 0; t < count; ++t) {
         Triangle triangle{};
-        std::memcpy(&triangle.corner, bytes.data() + 84 + t * 50 + 12, 36);
+        std::memcpy(&triangle.corner, bytes.data() + 84 + static_cast<std::size_t>(t) * 50 + 12, 36);
         triangles.push_back(triangle);
     }
     return triangles;
@@ -147,7 +147,7 @@ protected:
 // agree with the mesh to about one part in a million; the six-decimal
 // comparison with the independent figures is made on the mesh itself.
 TEST_F(MeshFilesTest, EveryPresetsStlIsClosedAndAdmeshAcceptsIt) {
-    ASSERT_EQ(RunCommand("command -v admesh").exitCode, 0) << "admesh is not installed (scripts/setup)";
+    ASSERT_NE(RunProgram({"admesh", "--version"}).exitCode, NotFound) << "admesh is not installed (scripts/setup)";
     for (const Preset& preset : PresetTable) {
         SCOPED_TRACE(preset.caption);
         const std::string path = folder.Path("p.stl");
@@ -165,7 +165,7 @@ TEST_F(MeshFilesTest, EveryPresetsStlIsClosedAndAdmeshAcceptsIt) {
         const double meshVolume = SolidVolume(BuildSolid(flags.data(), false));
         EXPECT_NEAR(volume / meshVolume, 1.0, 2e-6);
 
-        const ToolRun admesh = RunCommand("admesh " + path);
+        const ToolRun admesh = RunProgram({"admesh", path});
         ASSERT_EQ(admesh.exitCode, 0) << admesh.err;
         EXPECT_EQ(AdmeshFigure(admesh.out, "Number of facets"), static_cast<double>(triangles.size()));
         EXPECT_EQ(AdmeshFigure(admesh.out, "Total disconnected facets"), 0.0) << admesh.out;

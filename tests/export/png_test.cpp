@@ -103,7 +103,8 @@ TEST_F(PngExportTest, LargerSizeIsTheSamePictureAtMorePixels) {
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x) {
             const std::uint32_t a = small.pixels[static_cast<std::size_t>(y) * Side + x];
-            const std::uint32_t b = large.pixels[static_cast<std::size_t>(2 * y + 1) * 2 * Side + 2 * x + 1];
+            const std::uint32_t b =
+                large.pixels[static_cast<std::size_t>(2 * y + 1) * 2 * Side + static_cast<std::size_t>(2 * x + 1)];
             same += a == b ? 1 : 0;
         }
     }

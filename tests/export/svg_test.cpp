@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(SvgExportTest, EveryRegionIsOutlinedAndLabelledAndTheSelectedAreFilled) {
-    ASSERT_EQ(RunCommand("command -v xmllint").exitCode, 0) << "xmllint is not installed (scripts/setup)";
+    ASSERT_NE(RunProgram({"xmllint", "--version"}).exitCode, NotFound) << "xmllint is not installed (scripts/setup)";
     const struct {
         std::vector<std::string> arguments;
         int filled;
@@ -40,7 +40,7 @@ TEST_F(SvgExportTest, EveryRegionIsOutlinedAndLabelledAndTheSelectedAreFilled) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
         const std::string svg = Diagram(c.arguments);
-        const ToolRun lint = RunCommand("xmllint --noout " + folder.Path("d.svg"));
+        const ToolRun lint = RunProgram({"xmllint", "--noout", folder.Path("d.svg")});
         EXPECT_EQ(lint.exitCode, 0) << lint.err;
         EXPECT_EQ(Occurrences(svg, "<polygon "), 67);
         EXPECT_EQ(Occurrences(svg, "<text "), 67);
@@ -71,8 +71,8 @@ TEST_F(SvgExportTest, EdgeOfTheFaceIsTheGivenLengthInMillimetres) {
             xy.push_back(std::strtod(at, &end));
             at = end + 1;  // past the comma or the space
         }
-        for (int k = 0; k < 3; ++k) {
-            const int next = (k + 1) % 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t next = (k + 1) % 3;
             EXPECT_NEAR(std::hypot(xy[2 * next] - xy[2 * k], xy[2 * next + 1] - xy[2 * k + 1]), edge, 0.002);
         }
     }

@@ -1,26 +1,17 @@
 #include "tests/export/tool_run.h"
 
 #include <cairo.h>
-#include <dirent.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-
-namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-}  // namespace
 
 ScratchFolder::ScratchFolder() {
     const char* base = std::getenv("TMPDIR");
@@ -32,40 +23,55 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
-    if (!path_.empty()) RunCommand("rm -rf " + Quoted(path_));
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
 std::vector<std::string> ScratchFolder::Entries() const {
     std::vector<std::string> names;
-    DIR* folder = opendir(path_.c_str());
-    if (folder == nullptr) return names;
-    while (const dirent* entry = readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(path_, ignored)) {
+        names.push_back(entry.path().filename().string());
     }
-    closedir(folder);
     std::sort(names.begin(), names.end());
     return names;
 }
 
-ToolRun RunCommand(const std::string& command) {
+ToolRun RunProgram(const std::vector<std::string>& argv, const std::string& folder) {
     char outName[] = "/tmp/morvat-export-out.XXXXXX";
     char errName[] = "/tmp/morvat-export-err.XXXXXX";
-    const int outFile = mkstemp(outName);
-    const int errFile = mkstemp(errName);
-    close(outFile);
-    close(errFile);
-    const int status = std::system((command + " >" + outName + " 2>" + errName).c_str());
-    ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(outName), ReadFile(errName)};
+    close(mkstemp(outName));
+    close(mkstemp(errName));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outName, O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errName, O_WRONLY | O_TRUNC, 0);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::vector<char*> arguments;
+    arguments.reserve(argv.size() + 1);
+    std::vector<std::string> copies = argv;
+    for (std::string& argument : copies) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    pid_t child = 0;
+    ToolRun run{NotFound, "", ""};
+    if (posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0) {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFile(outName);
+    run.err = ReadFile(errName);
     unlink(outName);
     unlink(errName);
     return run;
 }
 
 ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& folder) {
-    std::string command = "cd " + Quoted(folder) + " && " + Quoted(MORVAT_EXPORT_PROGRAM);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    return RunCommand(command);
+    std::vector<std::string> argv = {MORVAT_EXPORT_PROGRAM};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunProgram(argv, folder);
 }
 
 std::string ReadFile(const std::string& path) {

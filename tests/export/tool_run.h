@@ -30,8 +30,10 @@ private:
 
 // Runs morvat-export with the arguments, in `folder`.
 ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& folder);
-// Runs any program through the shell; returns its exit status and output.
-ToolRun RunCommand(const std::string& command);
+// Runs a program found on PATH (no shell in between), in `folder` when one
+// is given; its exit code is NotFound when it could not be started.
+inline constexpr int NotFound = 127;
+ToolRun RunProgram(const std::vector<std::string>& argv, const std::string& folder = "");
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
