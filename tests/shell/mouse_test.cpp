@@ -38,7 +38,7 @@ constexpr V WithLongitude(int longitude) { return {80, 1, 1, 0, longitude, 0, 0,
 constexpr V At(int latitude, int longitude) { return {80, 1, 1, latitude, longitude, 0, 0, 0, 0}; }
 
 // clang-format off
-const DragCase DragCases[] = {
+constexpr DragCase DragCases[] = {
     // name                        before             height  path                                                  n  after              keys
     {"RightMovesEyeAsRight",       StartView,         512, {{100, 256}, {110, 256}, {130, 256}},                    3, WithLongitude(-30), {{VK_RIGHT, 30}}},
     {"DownMovesEyeAsDown",         StartView,         512, {{100, 200}, {100, 240}},                                2, WithLatitude(40),   {{VK_DOWN, 40}}},
@@ -60,7 +60,7 @@ const DragCase DragCases[] = {
 // clang-format on
 
 struct DragResult {
-    ViewNumbers view;
+    ViewNumbers view{};
     std::string fields[3];  // longitude, latitude, distance
 };
 
@@ -130,7 +130,7 @@ struct WheelCase {
 void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
 
 // clang-format off
-const WheelCase WheelCases[] = {
+constexpr WheelCase WheelCases[] = {
     // name                       step  deltas                   distances after each
     {"NotchAwayIsNearer",         1,    {120},                   {79}},
     {"NotchTowardsIsFartherBy5",  5,    {-120},                  {85}},
