@@ -26,7 +26,9 @@ deb=${debs[0]}
 
 {
   cat "$here/installed_files.txt"
-  [ "$export_built" = 1 ] && echo usr/bin/morvat-export
+  if [ "$export_built" = 1 ]; then
+    printf '%s\n' usr/bin/morvat-export usr/share/man/man1/morvat-export.1.gz
+  fi
 } | sort >"$work/expected"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/packed"
 diff -u "$work/expected" "$work/packed" >"$work/diff" ||

@@ -26,7 +26,9 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 |
 # Exactly the expected files, nothing missing and nothing extra.
 {
   cat "$here/installed_files.txt"
-  [ "$export_built" = 1 ] && echo usr/bin/morvat-export
+  if [ "$export_built" = 1 ]; then
+    printf '%s\n' usr/bin/morvat-export usr/share/man/man1/morvat-export.1.gz
+  fi
 } | sort >"$work/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/installed"
 diff -u "$work/expected" "$work/installed" >"$work/diff" ||
