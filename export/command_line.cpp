@@ -18,11 +18,13 @@ struct IntegerOption {
 };
 
 // The viewer's view variables, their units and the limits its keys keep.
-// distance has no bound in the viewer; a 32-bit integer is the limit here.
+// distance has no bound in the viewer; here it stays far inside the 32-bit
+// range the frame's near-plane arithmetic works in (from 2075 on only the
+// background shows anyway).
 constexpr IntegerOption ViewOptions[] = {
     {"--latitude", &ExportView::latitude, -90, 90, "degrees"},
     {"--longitude", &ExportView::longitude, -179, 180, "degrees"},
-    {"--distance", &ExportView::distance, -2147483647L - 1, 2147483647L, "tenths of a unit"},
+    {"--distance", &ExportView::distance, -1000000, 1000000, "tenths of a unit"},
     {"--yaw", &ExportView::yaw, -179, 180, "degrees"},
     {"--pitch", &ExportView::pitch, -90, 90, "degrees"},
     {"--roll", &ExportView::roll, -179, 180, "degrees"},

@@ -44,7 +44,7 @@ Files:
 View (for pictures; the viewer's names, units and limits):
   --latitude N      degrees, -90 to 90 (start 0)      --latitude 30
   --longitude N     degrees, -179 to 180 (start 0)    --longitude -45
-  --distance N      tenths of a unit (start 80)       --distance 120
+  --distance N      tenths of a unit, -1000000 to 1000000 (start 80)   --distance 120
   --yaw N           degrees, -179 to 180 (start 0)    --yaw 10
   --pitch N         degrees, -90 to 90 (start 0)      --pitch -5
   --roll N          degrees, -179 to 180 (start 0)    --roll 90

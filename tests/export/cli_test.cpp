@@ -33,6 +33,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithOneLineAndNothingWritten) {
         {{"--preset", "24", "--pitch", "1.5", "out.png"}, "bad --pitch '1.5'"},
         {{"--preset", "24", "--clip", "0", "out.png"}, "bad --clip '0': give a whole number of tenths of a unit from 1 to 999"},
         {{"--preset", "24", "--distance", "99999999999", "out.png"}, "bad --distance"},
+        {{"--preset", "24", "--distance", "-2147483648", "out.png"}, "from -1000000 to 1000000"},
         {{"--preset", "24", "--background", "50", "out.png"}, "bad --background '50': give 0 (black), 25 or 75"},
         {{"--preset", "24", "--size", "0x512", "out.png"}, "bad --size '0x512'"},
         {{"--preset", "24", "--size", "512", "out.png"}, "bad --size '512'"},
