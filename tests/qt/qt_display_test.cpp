@@ -2,12 +2,17 @@
 // no abort.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_display.h"
 
 namespace {
 
@@ -77,6 +82,46 @@ TEST(QtDisplay, StartWithoutAUsableDisplayFailsWithAReasonAndMakesNoApplication)
         EXPECT_EQ(QCoreApplication::instance(), nullptr) << c.name;
         QtStop();  // harmless when nothing started
     }
+}
+
+// A desktop with both an X server and a Wayland compositor (XWayland): the
+// X11 path is taken, so that windows can be placed, unless the person chose
+// with QT_QPA_PLATFORM.
+TEST(QtDisplay, BothDisplaysTakeX11UnlessThePersonChose) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        GTEST_SKIP() << "needs the X display the suite runs on";
+    }
+    // A socket that answers where WAYLAND_DISPLAY points, as a compositor's would.
+    const std::string name = "morvat-test-wayland-" + std::to_string(getpid());
+    const std::string path = "/tmp/" + name;
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    unlink(path.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+
+    {
+        EnvironmentOverride environment;
+        environment.Set("WAYLAND_DISPLAY", name.c_str());
+        environment.Set("XDG_RUNTIME_DIR", "/tmp");
+        environment.Set("QT_QPA_PLATFORM", nullptr);
+        std::string platform;
+        std::string whyNot;
+        EXPECT_TRUE(FindQtPlatform(&platform, &whyNot)) << whyNot;
+        EXPECT_EQ(platform, "xcb");
+        ReleaseDisplayCheck();
+        // The person's choice stands, and a dead X server then is the reason.
+        environment.Set("QT_QPA_PLATFORM", "xcb");
+        environment.Set("DISPLAY", ":4711");
+        EXPECT_FALSE(FindQtPlatform(&platform, &whyNot));
+        EXPECT_NE(whyNot.find(":4711"), std::string::npos) << whyNot;
+    }
+    close(listener);
+    unlink(path.c_str());
 }
 
 }  // namespace
