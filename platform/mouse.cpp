@@ -83,10 +83,10 @@ bool PlatformMouseButton(HWND handle, bool down, int x, int y) {
         Post(target->handle, WM_LBUTTONUP, KeyState(), PointLParam(x, y));
         return true;
     }
-    Window* window = FindWindowObject(handle);
-    if (!TakesMouse(window)) return false;
-    // A click gives the window the keyboard, before it hears of the button.
-    if (state.focus != handle) SetFocus(handle);
+    if (!TakesMouse(FindWindowObject(handle))) return false;
+    // The press is a click first: the window takes the keyboard as a click
+    // gives it, then hears of the button.
+    PlatformClientClicked(handle);
     Post(handle, WM_LBUTTONDOWN, KeyState(), PointLParam(x, y));
     return true;
 }

@@ -100,19 +100,28 @@ shot page_up1
 same wheel1 page_up1 "one wheel notch at step 1 against Page Up"
 [ "$(differing home wheel1)" -gt 100 ] 2>/dev/null || fail "a wheel notch did not change the picture"
 
-# The 加速 menu's x5 by its mnemonics, then a notch towards the person.
-keys alt+a 5
+# One notch towards the person at step 5 is Page Down five times at step 1.
+keys Home Next Next Next Next Next
+shot distance85
+# x5 of the 加速 menu by its mnemonics. The pop-up takes a moment to open
+# before it takes its item's key; should the key come too early it goes to
+# the main window (where it does nothing), so choose again until Page Down
+# moves by 5. Escape closes a pop-up that opened late.
+for attempt in 1 2 3 4; do
+  xdotool key alt+a
+  sleep 0.7
+  xdotool key 5
+  sleep 0.5
+  keys Escape Home Next
+  shot step5
+  [ "$(differing distance85 step5)" -le 20 ] 2>/dev/null && break
+  [ "$attempt" -lt 4 ] || fail "x5 of the 加速 menu did not take effect"
+done
 keys Home
 xdotool mousemove --window "$main" "$left" "$mid" click 5
 sleep 0.5
 shot wheel5
-keys Home Next
-shot page_down5
-same wheel5 page_down5 "one wheel notch at step 5 against Page Down"
-keys alt+a 1
-keys Home Next Next Next Next Next
-shot page_down1x5
-same wheel5 page_down1x5 "one wheel notch at step 5 against Page Down x5 at step 1"
+same wheel5 distance85 "one wheel notch towards the person at step 5 against Page Down x5 at step 1"
 keys Home
 shot home_again
 same start home_again "Home after the wheel"
