@@ -10,8 +10,9 @@
 
 namespace {
 
+// xcb hands its replies over as malloc'd memory, to be given back with free.
 struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
+    void operator()(void* reply) const { std::free(reply); }  // NOLINT(cppcoreguidelines-no-malloc)
 };
 
 xcb_connection_t* X11Connection() {
