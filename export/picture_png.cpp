@@ -1,6 +1,7 @@
 #include "export/picture_png.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstring>
 
@@ -107,5 +108,9 @@ bool WriteSheetPng(const ExportRequest& request, int cellWidth, int cellHeight, 
     cairo_destroy(cairo);
     const bool saved = SaveSurface(surface, path, error);
     cairo_surface_destroy(surface);
+    // The captions' font stays cached in cairo and fontconfig for the whole
+    // process otherwise; the sheet is the last thing drawn.
+    cairo_debug_reset_static_data();
+    FcFini();
     return saved;
 }
