@@ -43,6 +43,15 @@ area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y
 }
 picture_area="512x512+$px+$py"
 selector_area="${sw}x${sh}+$sx+$sy"
+# Presses a key with pictures of the screen before and after it;
+# key_changed then tells how many pixels of an area the key changed.
+press_key() {
+  root_shot before-key
+  xdotool key "$1"
+  sleep 0.7
+  root_shot after-key
+}
+key_changed() { area_difference before-key after-key "$1"; }
 # Clicks a title bar: a few pixels above the client area's top edge, where
 # openbox draws the title (away from its buttons at either end).
 click_title_bar() {  # window
@@ -78,12 +87,9 @@ dy=$((sy - py))
 # (c) The main window is the active one, and a key moves the eye at once.
 [ "$(active_window)" = "$main" ] ||
   fail "right after start the active window is $(active_window), not the main window $main"
-xdotool key Left
-sleep 0.7
-root_shot left
-[ "$(area_difference start left "$picture_area")" -gt 500 ] || fail "Left right after start did not move the picture"
-[ "$(area_difference start left "$selector_area")" -gt 0 ] ||
-  fail "the selector's view fields did not follow the Left key"
+press_key Left
+[ "$(key_changed "$picture_area")" -gt 500 ] || fail "Left right after start did not move the picture"
+[ "$(key_changed "$selector_area")" -gt 0 ] || fail "the selector's view fields did not follow the Left key"
 
 # (d) A preset click, then the main window's title bar and Left: the eye
 # moves, the selector stays as it is.
@@ -91,24 +97,18 @@ xdotool mousemove $((sx + $(units_x 102))) $((sy + $(units_y 22))) click 1  # "1
 sleep 0.7
 click_title_bar "$main"
 [ "$(active_window)" = "$main" ] || fail "a click on the main window's title bar left $(active_window) active"
-root_shot before-left
-xdotool key Left
-sleep 0.7
-root_shot after-left
-[ "$(area_difference before-left after-left "$picture_area")" -gt 500 ] ||
+press_key Left
+[ "$(key_changed "$picture_area")" -gt 500 ] ||
   fail "after a click on the main window's title bar, Left did not move the picture"
 
 # The selector's title bar, then Tab: the selector's focus moves, the
 # picture stays.
 click_title_bar "$selector"
 [ "$(active_window)" = "$selector" ] || fail "a click on the selector's title bar left $(active_window) active"
-root_shot before-tab
-xdotool key Tab
-sleep 0.7
-root_shot after-tab
-[ "$(area_difference before-tab after-tab "$selector_area")" -gt 0 ] ||
+press_key Tab
+[ "$(key_changed "$selector_area")" -gt 0 ] ||
   fail "after a click on the selector's title bar, Tab did not move the selector's focus"
-[ "$(area_difference before-tab after-tab "$picture_area")" -eq 0 ] ||
+[ "$(key_changed "$picture_area")" -eq 0 ] ||
   fail "Tab in the selector changed the picture"
 
 # (e) The About box from the main window, closed by its close box: the main
@@ -126,11 +126,8 @@ for _ in $(seq 50); do
 done
 sleep 0.7
 [ "$(active_window)" = "$main" ] || fail "after the About box closed $(active_window) is active, not the main window"
-root_shot before-up
-xdotool key Up
-sleep 0.7
-root_shot after-up
-[ "$(area_difference before-up after-up "$picture_area")" -gt 500 ] ||
+press_key Up
+[ "$(key_changed "$picture_area")" -gt 500 ] ||
   fail "after the About box closed, Up did not move the picture"
 
 close_and_expect_exit_zero
