@@ -95,14 +95,24 @@ TEST(QtDisplay, BothDisplaysTakeX11UnlessThePersonChose) {
     // A socket that answers where WAYLAND_DISPLAY points, as a compositor's would.
     const std::string name = "morvat-test-wayland-" + std::to_string(getpid());
     const std::string path = "/tmp/" + name;
-    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
+    struct Listener {
+        Listener() = default;
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
+        ~Listener() {
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+        int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    } listener;
+    ASSERT_GE(listener.fd, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, sizeof(address.sun_path) - 1);
     unlink(path.c_str());
-    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(bind(listener.fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener.fd, 1), 0);
 
     {
         EnvironmentOverride environment;
@@ -120,7 +130,6 @@ TEST(QtDisplay, BothDisplaysTakeX11UnlessThePersonChose) {
         EXPECT_FALSE(FindQtPlatform(&platform, &whyNot));
         EXPECT_NE(whyNot.find(":4711"), std::string::npos) << whyNot;
     }
-    close(listener);
     unlink(path.c_str());
 }
 
