@@ -142,11 +142,19 @@ echo "storm: the picture after it differs from the start picture in $(picture_di
 xdotool search --onlyvisible --name '^morvat tile selector$' >/dev/null 2>&1 ||
   fail "the tile selector is gone, though nothing in the storm closes it"
 
-# An About box the storm left open is closed by its close box.
+# An About box the storm left open is closed by its close box. The screen
+# stands still while the box takes keys that show nothing, so the viewer may
+# still be working through the storm's keys when the close request comes
+# behind them: wait for the box to go (on a loaded machine that can take a
+# while), then for the screen.
 for _ in 1 2 3; do
   about=$(about_window)
   [ -z "$about" ] && break
   wmctrl -i -c "$about"
+  for _ in $(seq 150); do
+    [ "$(about_window)" = "$about" ] || break
+    sleep 0.2
+  done
   wait_until_still
 done
 [ -z "$(about_window)" ] || fail "the About box does not close"
