@@ -106,7 +106,14 @@ shot() { import -window "$main" "$work/$1.png"; }
 close_and_expect_exit_zero() {
   wmctrl -i -c "$main"
   local code=0
-  timeout 10 tail --pid="$viewer_pid" -f /dev/null || fail "the viewer did not end after its window was closed"
+  # Generous: beside a loaded test run the close request and the teardown
+  # of GL and Qt can take seconds.
+  if ! timeout 30 tail --pid="$viewer_pid" -f /dev/null; then
+    local state windows
+    state=$(grep -E '^State:' "/proc/$viewer_pid/status" 2>/dev/null || echo "gone")
+    windows=$(xdotool search --onlyvisible --name '^morvat' 2>/dev/null | wc -l || true)
+    fail "the viewer did not end within 30 s after its window was closed ($state; $windows of its windows still on the screen)"
+  fi
   wait "$viewer_pid" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code; stderr: $(cat "$work/stderr")"
 }
