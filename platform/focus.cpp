@@ -78,11 +78,19 @@ void PlatformWindowActivated(HWND handle) {
     if (!Started()) return;
     Window* window = FindWindowObject(handle);
     if (window == nullptr || window->type == WindowType::Control || !window->visible || window->destroying) return;
+    bool redirected = false;
     if (!AcceptsInput(window)) {
         window = ModalBoxOf(*window);
         if (window == nullptr) return;
+        redirected = true;
     }
     Window* focus = FindWindowObject(Core().focus);
-    if (focus != nullptr && TopLevelOf(focus) == window) return;  // the keys go there already
+    if (focus != nullptr && TopLevelOf(focus) == window) {
+        // The keys go there already; but the desktop now shows the disabled
+        // window as active, so the box is brought back to the front.
+        if (redirected)
+            Core().backend->SetFocus(window->backend, focus->type == WindowType::Control ? focus->controlIndex : -1);
+        return;
+    }
     SetFocus(FocusOnActivation(*window));
 }

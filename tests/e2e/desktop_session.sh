@@ -112,13 +112,19 @@ press_key Tab
   fail "Tab in the selector changed the picture"
 
 # (e) The About box from the main window, closed by its close box: the main
-# window is active again and takes keys.
+# window is active again and takes keys. While the box is open, it is the
+# active window.
 click_title_bar "$main"
 xdotool key alt+question
 about=$(timeout 10 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' | head -n 1) ||
   fail "Alt+? did not open the About box"
 sleep 0.5
 [ "$(active_window)" = "$about" ] || fail "the About box is open but $(active_window) is active"
+# The main window's title bar while the box is open: the box stays the
+# active window, since the keys go to it.
+click_title_bar "$main"
+[ "$(active_window)" = "$about" ] ||
+  fail "after a click on the main window's title bar under the About box, $(active_window) is active"
 wmctrl -i -c "$about"
 for _ in $(seq 50); do
   xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || break
