@@ -157,7 +157,13 @@ for _ in 1 2 3; do
   done
   wait_until_still
 done
-[ -z "$(about_window)" ] || fail "the About box does not close"
+if [ -n "$(about_window)" ]; then
+  about=$(about_window)
+  fail "the About box does not close ($(xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | wc -l) on the screen;" \
+    "its state: $(xprop -id "$about" _NET_WM_STATE WM_STATE 2>/dev/null | tr '\n' ' ');" \
+    "active window: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none);" \
+    "viewer $(grep -E '^State:' "/proc/$viewer_pid/status" 2>/dev/null || echo gone))"
+fi
 
 # The start picture again: the first preset ("1: A", the icosahedron alone),
 # "OK", and Home for the view. One click at a time, the screen still before
