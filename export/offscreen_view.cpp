@@ -16,16 +16,10 @@ HWND ViewWindow = nullptr;
 HGLRC ViewContext = nullptr;
 bool ViewReady = false;
 
-// The main window's pixel format request: RGBA, double-buffered, the same
-// depth buffer, so that depth ties resolve as in the viewer.
+// The main window's own pixel format request, so that depth ties resolve as
+// in the viewer.
 bool SetUpPixelFormat(HDC dc) {
-    PIXELFORMATDESCRIPTOR request = {};
-    request.nSize = sizeof(PIXELFORMATDESCRIPTOR);
-    request.nVersion = 1;
-    request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    request.iPixelType = PFD_TYPE_RGBA;
-    request.cColorBits = 24;
-    request.cDepthBits = 32;
+    const PIXELFORMATDESCRIPTOR request = PictureFormatRequest();
     const int format = ChoosePixelFormat(dc, &request);
     return format != 0 && SetPixelFormat(dc, format, &request);
 }

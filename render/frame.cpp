@@ -29,6 +29,20 @@ bool IsEmptyArea(int width, int height) {
 
 }  // namespace
 
+PIXELFORMATDESCRIPTOR PictureFormatRequest() {
+    PIXELFORMATDESCRIPTOR request = {};
+    request.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+    request.nVersion = 1;
+    request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    request.iPixelType = PFD_TYPE_RGBA;
+    request.cColorBits = 24;
+    request.cDepthBits = 32;
+    request.cAccumBits = 0;
+    request.cStencilBits = 0;
+    request.dwLayerMask = 0;
+    return request;
+}
+
 int DeviceExtent(int extent, UINT dotsPerInch) {
     if (dotsPerInch == 0 || dotsPerInch == USER_DEFAULT_SCREEN_DPI) return extent;
     const long long scaled = (static_cast<long long>(extent) * dotsPerInch + USER_DEFAULT_SCREEN_DPI / 2) /

@@ -9,6 +9,9 @@
 extern HDC MainDC;
 extern HWND TileSelector;
 
+// The pixel format the main window's picture asks for: RGBA, double
+// buffered, 24 colour and 32 depth bits, no accumulation or stencil.
+PIXELFORMATDESCRIPTOR PictureFormatRequest();
 void InitGL(int width, int height);
 // The main window's rule on every size change: viewport and aspect from the
 // client size.

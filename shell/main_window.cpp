@@ -44,17 +44,7 @@ void OnDestroy(HWND window) {
 }  // namespace
 
 int SetupPixelFormat(HDC dc) {
-    PIXELFORMATDESCRIPTOR request = {};
-    request.nSize = sizeof(PIXELFORMATDESCRIPTOR);
-    request.nVersion = 1;
-    request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    request.iPixelType = PFD_TYPE_RGBA;
-    request.cColorBits = 24;
-    request.cDepthBits = 32;
-    request.cAccumBits = 0;
-    request.cStencilBits = 0;
-    request.dwLayerMask = 0;
-
+    const PIXELFORMATDESCRIPTOR request = PictureFormatRequest();
     const int format = ChoosePixelFormat(dc, &request);
     if (format == 0) {
         MessageBoxA(nullptr, "ChoosePixelFormat failed", "Error", MB_OK);
