@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/headless/headless_internal.h"
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace headless {
 

@@ -1,7 +1,7 @@
 // What the test person sees: windows, texts, checks, focus, menu marks,
 // message boxes and the pictures of the last buffer swaps.
 #include "platform/headless/headless_internal.h"
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 std::vector<HWND> HeadlessTopLevelWindows() {
     std::vector<HWND> windows;

@@ -2,7 +2,7 @@
 // turned into the character codes of WM_CHAR.
 #include <cstring>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 // Device contexts, pixel formats and OpenGL contexts. A window has one
 // device context for its whole life; a context may outlive the window it
 // was made on, and is never current on a dead window.
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

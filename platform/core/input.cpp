@@ -2,7 +2,7 @@
 // window system queues input, so they are handled by the program's loop in
 // order and never run the program inside a backend's own event handling;
 // resizes and exposure take effect at once.
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 namespace {

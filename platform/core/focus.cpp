@@ -1,6 +1,6 @@
 // Keyboard focus and enabling: the focus is one window or control; a
 // disabled window, or anything in a disabled top-level window, can't take it.
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 // The keyboard interface of a dialog: Tab and Shift+Tab among tab stops,
 // Space on the focused button, Enter for IDOK, Esc for IDCANCEL.
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 // input is posted, so the program's loop handles it in order with the rest.
 #include <algorithm>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 namespace {

@@ -2,7 +2,7 @@
 // loop, EndDialog, and the controls' own message handling.
 #include <cstdlib>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // and the look-up of menus and dialog templates by id.
 #include <cstring>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 #include "platform/platform.h"
 
 namespace core {

@@ -2,7 +2,7 @@
 // of keyboard and mouse input.
 #include <cctype>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // (owned windows first), and the tear-down of everything at stop.
 #include <algorithm>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 // What needs painting, and the paint bracket. Only frames are painted by
 // the program; dialogs and controls are drawn by the backend.
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

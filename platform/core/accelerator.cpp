@@ -1,6 +1,6 @@
 // Accelerator tables: character entries match WM_CHAR / WM_SYSCHAR, virtual
 // key entries match WM_KEYDOWN / WM_SYSKEYDOWN with their modifiers.
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 HACCEL LoadAcceleratorsA(HINSTANCE instance, LPCSTR tableName) {
     using namespace core;

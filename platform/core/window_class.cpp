@@ -1,7 +1,7 @@
 // Window classes: registration and look-up by name or atom.
 #include <cctype>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 // The layer's one state record, its start and stop, and handle look-up.
 #include <atomic>
 
-#include "platform/internal.h"
+#include "platform/core/internal.h"
 #include "platform/platform.h"
 
 namespace core {
