@@ -84,27 +84,38 @@ TEST(FaceNormals, OppositeFacesHaveOppositeNormals) {
     }
 }
 
-TEST(FaceColors, SpotValuesAndEveryFaceDistinct) {
-    const struct {
-        int face;
-        float r, g, b;
-    } rows[] = {{0, 1, 1, 1}, {2, 0.5f, 0.5f, 0.5f}, {5, 0, 0.5f, 0.25f}, {10, 0.25f, 0, 0.5f}, {19, 0.5f, 1, 0}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.face);
-        EXPECT_EQ(FaceColors[row.face][0], row.r);
-        EXPECT_EQ(FaceColors[row.face][1], row.g);
-        EXPECT_EQ(FaceColors[row.face][2], row.b);
-    }
-    for (int a = 0; a < FaceCount; ++a) {
+// Every face's colour, so a typo in any row, which would paint one plane of
+// every solid wrong, is caught here; the scene tests take the colours from
+// the table itself.
+TEST(FaceColors, EveryFaceHasItsColour) {
+    // clang-format off
+    const float expected[FaceCount][3] = {
+        // red   green  blue       face
+        {1,     1,     1},      //  0
+        {1,     1,     0},      //  1
+        {0.5f,  0.5f,  0.5f},   //  2
+        {0.5f,  0.5f,  0},      //  3
+        {1,     0,     0.5f},   //  4
+        {0,     0.5f,  0.25f},  //  5
+        {0.5f,  0,     0.25f},  //  6
+        {0,     1,     0.5f},   //  7
+        {0.5f,  0,     1},      //  8
+        {0,     0.5f,  1},      //  9
+        {0.25f, 0,     0.5f},   // 10
+        {0,     0.25f, 0.5f},   // 11
+        {1,     0,     1},      // 12
+        {1,     0.5f,  0},      // 13
+        {0.25f, 0.5f,  0},      // 14
+        {0,     0.5f,  0.5f},   // 15
+        {0.5f,  0.25f, 0},      // 16
+        {0.5f,  0,     0.5f},   // 17
+        {0,     1,     1},      // 18
+        {0.5f,  1,     0},      // 19
+    };
+    // clang-format on
+    for (int face = 0; face < FaceCount; ++face) {
         for (int c = 0; c < 3; ++c) {
-            EXPECT_GE(FaceColors[a][c], 0.0f);
-            EXPECT_LE(FaceColors[a][c], 1.0f);
-        }
-        for (int b = a + 1; b < FaceCount; ++b) {
-            const bool same = FaceColors[a][0] == FaceColors[b][0] &&
-                              FaceColors[a][1] == FaceColors[b][1] &&
-                              FaceColors[a][2] == FaceColors[b][2];
-            EXPECT_FALSE(same) << a << " and " << b;
+            EXPECT_EQ(FaceColors[face][c], expected[face][c]) << "face " << face << " channel " << c;
         }
     }
 }
