@@ -172,7 +172,7 @@ struct PlatformBackend {
 // Each one runs the core's rules at once (posting or sending messages,
 // refusing input to disabled windows) and may call back into the backend.
 
-// Modifier bits for PlatformKey; the same values as the headless KeyModifier.
+// Modifier bits for PlatformKey; the headless KeyModifier takes its values from here.
 inline constexpr unsigned InputShift = 1;
 inline constexpr unsigned InputControl = 2;
 inline constexpr unsigned InputAlt = 4;

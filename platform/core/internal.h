@@ -1,6 +1,6 @@
-// The core's own records, shared by its files and by the backends that ship
-// with the layer (the headless backend reads them to show a test what a
-// person would see). Nothing here is part of the program's interface.
+// The core's own records, shared by its files only: a backend learns what to
+// show through the backend table (backend.h) and keeps its own record of it.
+// Nothing here is part of the program's interface.
 //
 // Rules every core file keeps:
 // - a handle is a number looked up in one of the tables below; numbers come

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/win32.h"
-
-struct PlatformBackend;
 
 // ---- Life ------------------------------------------------------------------
 // Starts the layer on the headless backend (PlatformStart inside). Returns
@@ -35,7 +34,8 @@ bool HeadlessRanOutOfInput();
 void HeadlessScript(std::vector<std::function<void()>> steps);
 
 // ---- Keyboard (to the focus window) ----------------------------------------
-enum KeyModifier : unsigned { NoModifier = 0, ShiftKey = 1, ControlKey = 2, AltKey = 4 };
+// The core's modifier bits, under the names the tests use.
+enum KeyModifier : unsigned { NoModifier = 0, ShiftKey = InputShift, ControlKey = InputControl, AltKey = InputAlt };
 // A key goes down with the text it produces (empty for keys that give none):
 // WM_KEYDOWN, or WM_SYSKEYDOWN with Alt, is posted to the focus window;
 // TranslateMessage makes WM_CHAR / WM_SYSCHAR from the text.
@@ -81,11 +81,15 @@ bool HeadlessMouseWheel(HWND window, int delta, int x, int y);
 bool HeadlessResizeClient(HWND window, int width, int height);
 
 // ---- What a person sees ----------------------------------------------------
+// Read from what the core told the screen through the backend table, never
+// from the core's own records.
 // Top-level windows alive now, in creation order, and their captions.
 std::vector<HWND> HeadlessTopLevelWindows();
 std::string HeadlessWindowText(HWND window);
 HWND HeadlessFindTopLevel(const char* caption);  // null when none
 bool HeadlessIsVisible(HWND window);
+// Whether a top-level window is shown enabled, not greyed out by a modal box.
+bool HeadlessIsEnabled(HWND window);
 // The text and check state of a dialog control.
 std::string HeadlessDialogItemText(HWND dialog, int controlId);
 bool HeadlessDialogItemChecked(HWND dialog, int controlId);
@@ -119,9 +123,8 @@ const std::vector<MessageBoxRecord>& HeadlessMessageBoxes();
 std::uint32_t HeadlessPixel(HWND window, int x, int y);
 int HeadlessFrameWidth(HWND window);
 int HeadlessFrameHeight(HWND window);
-// How many buffer swaps a window has had, and how many WM_PAINT it got.
+// How many buffer swaps a window has had.
 int HeadlessSwapCount(HWND window);
-int HeadlessPaintCount(HWND window);
 
 // ---- Faults a test can inject ------------------------------------------------
 // ChoosePixelFormat returns 0 / SetPixelFormat fails from now on.

@@ -37,29 +37,33 @@ struct Backend final : PlatformBackend {
         if (description.kind == WindowKind::Dialog && state.failDialogTemplate != 0 &&
             description.templateId == state.failDialogTemplate)
             return nullptr;
-        auto window = std::make_unique<Window>();
-        window->handle = description.handle;
-        window->kind = description.kind;
-        window->templateId = description.templateId;
-        window->width = description.clientWidth;
-        window->height = description.clientHeight;
-        Window* made = window.get();
-        state.windows[description.handle] = std::move(window);
-        return reinterpret_cast<BackendWindow*>(made);
+        std::unique_ptr<Window>& made = state.windows[description.handle];
+        made = RecordNewWindow(description, state.windowsMade++);
+        return reinterpret_cast<BackendWindow*>(made.get());
     }
     void DestroyWindow(BackendWindow* window) override {
         Window* own = Own(window);
+        RecordGone(*own);
         DestroySurface(*own);
         Headless()->windows.erase(own->handle);
     }
-    void ShowWindow(BackendWindow* window, bool visible) override { Own(window)->visible = visible; }
-    void EnableWindow(BackendWindow*, bool) override {}
-    void SetWindowTitle(BackendWindow*, const char*) override {}
-    void SetControlText(BackendWindow*, int, const char*) override {}
-    void SetControlChecked(BackendWindow*, int, bool) override {}
-    void SetFocus(BackendWindow*, int) override {}
-    void SetMenuItemLook(BackendWindow*, int, const char*, bool, bool) override {}
-    void OpenMenuPopup(BackendWindow*, int) override {}
+    void ShowWindow(BackendWindow* window, bool visible) override { RecordShown(*Own(window), visible); }
+    void EnableWindow(BackendWindow* window, bool enabled) override { Own(window)->enabled = enabled; }
+    void SetWindowTitle(BackendWindow* window, const char* title) override {
+        Own(window)->title = title != nullptr ? title : "";
+    }
+    void SetControlText(BackendWindow* dialog, int controlIndex, const char* text) override {
+        RecordControlText(*Own(dialog), controlIndex, text);
+    }
+    void SetControlChecked(BackendWindow* dialog, int controlIndex, bool checked) override {
+        RecordControlChecked(*Own(dialog), controlIndex, checked);
+    }
+    void SetFocus(BackendWindow* window, int controlIndex) override { RecordFocus(*Own(window), controlIndex); }
+    void SetMenuItemLook(BackendWindow* window, int entryIndex, const char* text, bool radioForm,
+                         bool checked) override {
+        RecordMenuItemLook(*Own(window), entryIndex, text, radioForm, checked);
+    }
+    void OpenMenuPopup(BackendWindow* window, int entryIndex) override { RecordPopupOpen(*Own(window), entryIndex); }
 
     bool Wait() override {
         State& state = *Headless();

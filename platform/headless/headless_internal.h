@@ -1,15 +1,22 @@
-// The headless backend's own records. The core keeps every window's state;
-// the backend keeps only what has no place there: EGL surfaces and the
-// picture of each window's last buffer swap, and what the test person does.
+// The headless backend's own records: what each window shows (its caption,
+// whether it is greyed, its controls' texts and check marks, its menu bar's
+// items), which window and control show the keyboard focus, which menu-bar
+// pop-up is down, the EGL surfaces and the picture of each window's last
+// buffer swap, and what the test person does. The records are filled only by
+// the calls the core makes through the backend table, so what a test reads
+// as the person's view is what the core told the screen, never the core's
+// own state.
 #pragma once
 
 #include <EGL/egl.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -17,10 +24,33 @@
 
 namespace headless {
 
+// One dialog control as shown.
+struct Control {
+    HWND handle = nullptr;
+    int id = -1;
+    bool visible = false;  // from the template; the core never shows or hides a control
+    std::string text;
+    bool checked = false;
+};
+
+// One menu-bar entry as shown.
+struct MenuItem {
+    MenuEntryKind kind = MenuEntryKind::Item;
+    UINT id = 0;
+    std::string text;
+    bool radioForm = false;
+    bool checked = false;
+};
+
 struct Window {
     HWND handle = nullptr;
     WindowKind kind = WindowKind::Frame;
     UINT templateId = 0;
+    std::uint64_t creation = 0;  // windows made before this one
+    std::string title;
+    bool enabled = true;
+    std::vector<Control> controls;  // index as the core names them
+    std::vector<MenuItem> menu;     // index as the core names them
     int width = 0;   // client size, which the GL surface follows
     int height = 0;
     int format = 0;  // pixel format, 0 until set
@@ -60,11 +90,33 @@ struct State {
     bool failSetPixelFormat = false;
     UINT failDialogTemplate = 0;
     std::set<WORD> keysDown;
+    std::uint64_t windowsMade = 0;
+    // The keyboard focus as shown: a window, or a control in it; null when
+    // no window shows it.
+    HWND focusWindow = nullptr;
+    HWND focus = nullptr;
+    // The one menu-bar pop-up that is down, if any.
+    HWND popupWindow = nullptr;
+    int popupEntry = -1;
 };
 
 // Null before HeadlessStart and after HeadlessStop.
 State* Headless();
 Window* FindWindow(HWND handle);
+
+// headless_records.cpp: what each display call shows.
+std::unique_ptr<Window> RecordNewWindow(const WindowDescription& description, std::uint64_t creation);
+void RecordShown(Window& window, bool visible);
+void RecordGone(const Window& window);
+void RecordControlText(Window& dialog, int controlIndex, const char* text);
+void RecordControlChecked(Window& dialog, int controlIndex, bool checked);
+void RecordFocus(const Window& window, int controlIndex);
+void RecordMenuItemLook(Window& window, int entryIndex, const char* text, bool radioForm, bool checked);
+void RecordPopupOpen(const Window& window, int entryIndex);
+void RecordPopupClosed(HWND window);
+// A control of a dialog as shown, by its id or by its handle; null when none.
+const Control* FindControl(HWND dialog, int controlId);
+const Control* FindControlByHandle(HWND control);
 
 // headless_gl.cpp
 bool OpenDisplay(State& state);

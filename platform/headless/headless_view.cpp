@@ -1,19 +1,26 @@
 // What the test person sees: windows, texts, checks, focus, menu marks,
-// message boxes and the pictures of the last buffer swaps.
+// message boxes and the pictures of the last buffer swaps, read from the
+// backend's own records of what the core told the screen.
+#include <algorithm>
+
 #include "platform/headless/headless_internal.h"
-#include "platform/core/internal.h"
 
 std::vector<HWND> HeadlessTopLevelWindows() {
     std::vector<HWND> windows;
-    if (headless::Headless() == nullptr) return windows;
-    for (auto& entry : core::Core().windows)
-        if (entry.second->type != core::WindowType::Control) windows.push_back(entry.second->handle);
+    const headless::State* state = headless::Headless();
+    if (state == nullptr) return windows;
+    std::vector<const headless::Window*> shown;
+    for (const auto& entry : state->windows) shown.push_back(entry.second.get());
+    std::sort(shown.begin(), shown.end(),
+              [](const headless::Window* a, const headless::Window* b) { return a->creation < b->creation; });
+    for (const headless::Window* window : shown) windows.push_back(window->handle);
     return windows;
 }
 
 std::string HeadlessWindowText(HWND window) {
-    core::Window* found = core::FindWindowObject(window);
-    return found != nullptr ? found->text : std::string();
+    if (const headless::Window* found = headless::FindWindow(window)) return found->title;
+    const headless::Control* control = headless::FindControlByHandle(window);
+    return control != nullptr ? control->text : std::string();
 }
 
 HWND HeadlessFindTopLevel(const char* caption) {
@@ -24,36 +31,47 @@ HWND HeadlessFindTopLevel(const char* caption) {
 }
 
 bool HeadlessIsVisible(HWND window) {
-    core::Window* found = core::FindWindowObject(window);
-    return found != nullptr && found->visible;
+    if (const headless::Window* found = headless::FindWindow(window)) return found->visible;
+    const headless::Control* control = headless::FindControlByHandle(window);
+    return control != nullptr && control->visible;
+}
+
+bool HeadlessIsEnabled(HWND window) {
+    const headless::Window* found = headless::FindWindow(window);
+    return found != nullptr && found->enabled;
 }
 
 std::string HeadlessDialogItemText(HWND dialog, int controlId) {
-    return HeadlessWindowText(GetDlgItem(dialog, controlId));
+    const headless::Control* control = headless::FindControl(dialog, controlId);
+    return control != nullptr ? control->text : std::string();
 }
 
 bool HeadlessDialogItemChecked(HWND dialog, int controlId) {
-    core::Window* control = core::FindWindowObject(GetDlgItem(dialog, controlId));
+    const headless::Control* control = headless::FindControl(dialog, controlId);
     return control != nullptr && control->checked;
 }
 
-HWND HeadlessFocus() { return GetFocus(); }
+HWND HeadlessFocus() {
+    const headless::State* state = headless::Headless();
+    return state != nullptr ? state->focus : nullptr;
+}
 
 MenuItemView HeadlessMenuItem(HWND window, UINT command) {
-    core::Window* found = core::FindWindowObject(window);
-    core::Menu* menu = found != nullptr ? core::FindMenu(found->menu) : nullptr;
-    int index = menu != nullptr ? core::FindMenuCommand(*menu, command) : -1;
-    if (index < 0) return MenuItemView{false, "", false, false};
-    const core::MenuItem& item = menu->items[static_cast<std::size_t>(index)];
-    return MenuItemView{true, item.text, (item.type & MFT_RADIOCHECK) != 0, (item.state & MFS_CHECKED) != 0};
+    if (const headless::Window* found = headless::FindWindow(window)) {
+        for (const headless::MenuItem& item : found->menu)
+            if (item.kind == MenuEntryKind::Item && item.id == command)
+                return MenuItemView{true, item.text, item.radioForm, item.checked};
+    }
+    return MenuItemView{false, "", false, false};
 }
 
 std::string HeadlessOpenMenuPopup(HWND window) {
-    core::State& state = core::Core();
-    core::Window* found = core::FindWindowObject(window);
-    core::Menu* menu = found != nullptr ? core::FindMenu(found->menu) : nullptr;
-    if (menu == nullptr || state.openMenuWindow != window || state.openMenuEntry < 0) return std::string();
-    return menu->items[static_cast<std::size_t>(state.openMenuEntry)].text;
+    const headless::State* state = headless::Headless();
+    if (state == nullptr || window == nullptr || state->popupWindow != window) return std::string();
+    const headless::Window* found = headless::FindWindow(window);
+    if (found == nullptr || state->popupEntry < 0 || static_cast<std::size_t>(state->popupEntry) >= found->menu.size())
+        return std::string();
+    return found->menu[static_cast<std::size_t>(state->popupEntry)].text;
 }
 
 const std::vector<MessageBoxRecord>& HeadlessMessageBoxes() {
@@ -83,9 +101,4 @@ int HeadlessFrameHeight(HWND window) {
 int HeadlessSwapCount(HWND window) {
     headless::Window* found = headless::FindWindow(window);
     return found != nullptr ? found->swapCount : 0;
-}
-
-int HeadlessPaintCount(HWND window) {
-    core::Window* found = core::FindWindowObject(window);
-    return found != nullptr ? found->paintCount : 0;
 }

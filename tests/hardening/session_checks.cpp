@@ -132,7 +132,7 @@ std::string CompareWithProgram(const SessionModel& m) {
     if (viewer == nullptr) return d.Text();
     d.Equal("the program's main window handle", Describe(MainWindow), Describe(viewer));
     d.Equal("frames drawn", HeadlessSwapCount(viewer), m.swaps);
-    d.Equal("main window enabled", IsWindowEnabled(viewer) != FALSE, !m.aboutOpen);
+    d.Equal("main window shown enabled", HeadlessIsEnabled(viewer), !m.aboutOpen);
     d.Equal("About boxes open", CountTopLevel(AboutCaption), m.aboutOpen ? 1 : 0);
     CompareMenu(m, viewer, d);
     CompareSelector(m, SelectorWindow(), d);
