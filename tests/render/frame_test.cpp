@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometry/model.h"
 #include "geometry/selection.h"
 #include "gl_test_window.h"
 #include "platform/headless/headless.h"
@@ -97,6 +98,96 @@ TEST_F(FrameTest, StartFrameSetsProjectionAndLeavesModelviewAlone) {
     const double farPlane = projection[14] / (projection[10] + 1.0);
     EXPECT_NEAR(nearPlane, 0.25, 1e-4);
     EXPECT_NEAR(farPlane, 100.0, 0.1);
+}
+
+struct Angles {
+    int latitude, longitude, yaw, pitch, roll;
+};
+
+void SetAngles(const Angles& a) {
+    latitude = a.latitude;
+    longitude = a.longitude;
+    yaw = a.yaw;
+    pitch = a.pitch;
+    roll = a.roll;
+}
+
+std::uint32_t FaceColour(int face) {
+    return PackColour(FaceColors[face][0], FaceColors[face][1], FaceColors[face][2]);
+}
+
+// Turned views of the icosahedron, each judged by the two faces that meet in
+// the middle of the picture and where each lies. Every angle goes to the
+// camera by its own name: a latitude taken for the longitude, or a yaw for
+// the roll, shows other faces or none.
+struct SplitCase {
+    const char* name;
+    Angles angles;
+    int first, second;  // faces, by id
+    int dx, dy;         // where the first lies from the middle; the second opposite
+};
+
+// clang-format off
+const SplitCase SplitCases[] = {
+    // name            lat  lon  yaw pitch roll   faces   first at
+    {"start",        {  0,   0,   0,   0,    0},  0,  1,    0, -40},  // white above yellow
+    {"roll 90",      {  0,   0,   0,   0,   90},  0,  1,  -40,   0},  // up turns east: white left
+    {"roll -90",     {  0,   0,   0,   0,  -90},  0,  1,   40,   0},
+    {"longitude 90", {  0,  90,   0,   0,    0},  4,  5,  -40,   0},  // eye on +y: +x to the left
+    {"latitude 90",  { 90,   0,   0,   0,    0},  8,  9,   40,   0},  // over the pole, north is -x
+    {"latitude -90", {-90,   0,   0,   0,    0}, 10, 11,  -40,   0},  // under the pole, north is +x
+};
+// clang-format on
+
+TEST_F(FrameTest, TurnedViewsShowTheirFacesWhereTheAnglesPutThem) {
+    for (const SplitCase& c : SplitCases) {
+        SCOPED_TRACE(c.name);
+        SetAngles(c.angles);
+        Repaint();
+        const std::uint32_t first = Pixel(Middle + c.dx, Middle + c.dy);
+        const std::uint32_t second = Pixel(Middle - c.dx, Middle - c.dy);
+        EXPECT_TRUE(ColoursClose(first, FaceColour(c.first)))
+            << "face " << c.first << " expected, got " << std::hex << first;
+        EXPECT_TRUE(ColoursClose(second, FaceColour(c.second)))
+            << "face " << c.second << " expected, got " << std::hex << second;
+    }
+}
+
+// A turned gaze moves the whole solid across the picture: yaw sideways,
+// pitch up or down, each by the same amount for the same angle.
+struct ShiftCase {
+    const char* name;
+    Angles angles;
+    int dx, dy;  // which way the solid's middle moves: -1, 0 or 1
+};
+
+// clang-format off
+const ShiftCase ShiftCases[] = {
+    // name         lat lon  yaw pitch roll   move
+    {"yaw 10",    {0,  0,  10,   0,  0},  -1,  0},  // the gaze turns east (right): the solid goes left
+    {"yaw -10",   {0,  0, -10,   0,  0},   1,  0},
+    {"pitch 10",  {0,  0,   0,  10,  0},   0,  1},  // the gaze rises: the solid goes down
+    {"pitch -10", {0,  0,   0, -10,  0},   0, -1},
+};
+// clang-format on
+
+TEST_F(FrameTest, TurnedGazeMovesTheSolidAcrossThePicture) {
+    const Box start = SolidBounds(gl.window, Background());
+    ASSERT_GE(start.right, 0) << "nothing but background";
+    const double startX = (start.left + start.right) / 2.0;
+    const double startY = (start.top + start.bottom) / 2.0;
+    for (const ShiftCase& c : ShiftCases) {
+        SCOPED_TRACE(c.name);
+        SetAngles(c.angles);
+        Repaint();
+        const Box box = SolidBounds(gl.window, Background());
+        ASSERT_GE(box.right, 0) << "nothing but background";
+        const double moveX = (box.left + box.right) / 2.0 - startX;
+        const double moveY = (box.top + box.bottom) / 2.0 - startY;
+        // tan 10 / tan 22.5 of the half picture: about 109 pixels.
+        EXPECT_NEAR(moveX, c.dx * 110.0, 30.0);
+        EXPECT_NEAR(moveY, c.dy * 110.0, 30.0);
+    }
 }
 
 TEST_F(FrameTest, NothingSelectedOrOutOfReachShowsOnlyBackground) {
