@@ -1,7 +1,5 @@
 #include "geometry/arrangements.h"
 
-#include "platform/win32.h"
-
 Arrangement ArrangementTable[ArrangementCount];
 
 // clang-format off
@@ -119,9 +117,9 @@ int GenerateArrangementsFrom(const Rotation& p, const Rotation& q) {
             continue;
         }
         if (count == ArrangementCount) {
-            // Runs while the main window is being created: the box has no owner yet.
-            MessageBoxA(nullptr, "error arrange", "error morvat", MB_OK);
-            break;
+            // More rotations than the group has: the generators are wrong.
+            // Whoever builds the geometry decides how to say so.
+            return ArrangementOverflow;
         }
         ArrangementTable[count] = candidate;
         ApplyRotation(ArrangementTable[count], p, ArrangementTable[count + 1]);
@@ -131,6 +129,6 @@ int GenerateArrangementsFrom(const Rotation& p, const Rotation& q) {
     return count;
 }
 
-void GenerateArrangements() {
-    GenerateArrangementsFrom(RotationP, RotationQ);
+int GenerateArrangements() {
+    return GenerateArrangementsFrom(RotationP, RotationQ);
 }

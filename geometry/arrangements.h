@@ -26,8 +26,12 @@ extern Arrangement ArrangementTable[ArrangementCount];
 
 void ApplyRotation(const Arrangement& source, const Rotation& permutation, Arrangement& destination);
 bool IsNewArrangement(const Arrangement& candidate, int count);
-// Fills ArrangementTable from RotationP and RotationQ.
-void GenerateArrangements();
+// Fills ArrangementTable from RotationP and RotationQ; returns as
+// GenerateArrangementsFrom does.
+int GenerateArrangements();
 // The same walk over other generators; GenerateArrangements is this with
-// RotationP and RotationQ. Returns how many slots were filled.
+// RotationP and RotationQ. Returns how many slots were filled, or
+// ArrangementOverflow when the walk met a new rotation with every slot
+// already filled: it stops there and the table keeps the 60 it holds.
 int GenerateArrangementsFrom(const Rotation& p, const Rotation& q);
+inline constexpr int ArrangementOverflow = ArrangementCount + 1;

@@ -1,6 +1,28 @@
 #include "geometry/selection.h"
 
-unsigned char TileFlags[TileCount] = {1};
+#include <cstring>
+
+namespace {
+
+// A char array takes a string only from a literal; the buffer sits in a
+// record instead, which a constant expression can fill from the start text
+// before the program runs.
+struct LabelBuffer {
+    char text[PresetLabelSize];
+};
+
+constexpr LabelBuffer StartLabelBuffer() {
+    LabelBuffer buffer{};
+    for (int i = 0; StartPresetLabel[i] != '\0'; ++i) buffer.text[i] = StartPresetLabel[i];
+    return buffer;
+}
+
+constinit LabelBuffer PresetLabelBuffer = StartLabelBuffer();
+
+}  // namespace
+
+unsigned char TileFlags[TileCount] = {1};  // tile 0 alone
+char (&PresetLabel)[PresetLabelSize] = PresetLabelBuffer.text;
 
 // clang-format off
 const char* const TileLabels[TileCount] = {
@@ -8,8 +30,6 @@ const char* const TileLabels[TileCount] = {
     "8",  "9r",  "9l",  "10r", "10l", "11r", "11l", "12",  "13r", "13l", "14",
 };
 // clang-format on
-
-char PresetLabel[PresetLabelSize] = "59-icosahedra";
 
 // clang-format off
 const Preset PresetTable[PresetCount] = {
@@ -92,4 +112,10 @@ void ApplyPreset(const char* letters) {
             TileFlags[tile] = 1;
         }
     }
+}
+
+void ResetSelection() {
+    std::memset(TileFlags, 0, sizeof TileFlags);
+    TileFlags[0] = 1;
+    PresetLabelBuffer = StartLabelBuffer();
 }

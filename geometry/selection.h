@@ -8,7 +8,10 @@ extern unsigned char TileFlags[TileCount];  // 1 = shown; at start tile 0 alone
 extern const char* const TileLabels[TileCount];
 
 inline constexpr int PresetLabelSize = 33;  // 32 characters and the terminating zero
-extern char PresetLabel[PresetLabelSize];   // at start "59-icosahedra"
+// What the label says before any preset was chosen.
+inline constexpr char StartPresetLabel[] = "59-icosahedra";
+static_assert(sizeof StartPresetLabel <= PresetLabelSize);
+extern char (&PresetLabel)[PresetLabelSize];  // at start StartPresetLabel
 
 struct Preset {
     int button;           // control number of the preset button
@@ -20,3 +23,6 @@ extern const Preset PresetTable[PresetCount];
 
 // Replaces the whole selection by the tiles of one letter string.
 void ApplyPreset(const char* letters);
+// Puts TileFlags and PresetLabel back to their values at program start (for
+// running the program more than once in one process).
+void ResetSelection();

@@ -79,8 +79,14 @@ void BuildTileVertices() {
     }
 }
 
-void BuildGeometry() {
+void BuildGeometryFrom(const Rotation& p, const Rotation& q, void (*reportOverflow)()) {
     ComputeFaceNormals();
-    GenerateArrangements();
+    if (GenerateArrangementsFrom(p, q) == ArrangementOverflow && reportOverflow != nullptr) {
+        reportOverflow();
+    }
     BuildTileVertices();
+}
+
+void BuildGeometry(void (*reportOverflow)()) {
+    BuildGeometryFrom(RotationP, RotationQ, reportOverflow);
 }

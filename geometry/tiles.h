@@ -24,4 +24,8 @@ void IntersectPlanes(const double n0[3], int j, int p, int q, float out[3]);
 void IntersectPlanesExact(const double n0[3], int j, int p, int q, double out[3]);
 void BuildTileVertices();
 // Face normals, the 60 arrangements, then every tile corner; once per run.
-void BuildGeometry();
+// When the arrangement walk overflows, reportOverflow (if given) runs before
+// any corner is computed from the table, and the build then goes on.
+void BuildGeometry(void (*reportOverflow)() = nullptr);
+// The same build over other generators of the arrangement walk.
+void BuildGeometryFrom(const Rotation& p, const Rotation& q, void (*reportOverflow)());

@@ -1,7 +1,6 @@
 // The main window's procedure: creation with its device and GL contexts,
 // size changes, paint, destruction, the focus request of the selector, and
 // the keys, commands and mouse it hands on.
-#include "geometry/tiles.h"
 #include "render/frame.h"
 #include "shell/shell.h"
 
@@ -17,7 +16,7 @@ void OnCreate(HWND window) {
     wglMakeCurrent(MainDC, MainGLContext);
     RECT client = {};
     GetClientRect(window, &client);
-    BuildGeometry();
+    BuildGeometryAtCreation(ShowArrangeError);
     InitGL(client.right - client.left, client.bottom - client.top);
 }
 
@@ -55,6 +54,12 @@ int SetupPixelFormat(HDC dc) {
         return 0;
     }
     return 1;
+}
+
+// Shown from inside the geometry build, while the main window is still being
+// created: there is no window to own the box yet. Start-up goes on after it.
+void ShowArrangeError() {
+    MessageBoxA(nullptr, "error arrange", "error morvat", MB_OK);
 }
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

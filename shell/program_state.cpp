@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "geometry/selection.h"
+#include "geometry/tiles.h"
 #include "render/frame.h"
 #include "render/view_state.h"
 #include "shell/shell.h"
@@ -13,19 +14,12 @@ HGLRC MainGLContext = nullptr;
 MENUITEMINFOA StepMenuItem = {};
 char WindowTitle[TextBufferSize] = {};
 char WindowClassName[TextBufferSize] = {};
-
-namespace {
-constexpr char StartPresetLabel[] = "59-icosahedra";
-static_assert(sizeof(StartPresetLabel) <= PresetLabelSize);
-}  // namespace
+GeometryBuild BuildGeometryAtCreation = BuildGeometry;
 
 void ResetProgramState() {
     ResetViewState();
     ResetMouseState();
-    std::memset(TileFlags, 0, sizeof TileFlags);
-    TileFlags[0] = 1;
-    std::memset(PresetLabel, 0, sizeof PresetLabel);
-    std::memcpy(PresetLabel, StartPresetLabel, sizeof StartPresetLabel);
+    ResetSelection();
     AppInstance = nullptr;
     MainWindow = nullptr;
     MainGLContext = nullptr;
@@ -34,4 +28,5 @@ void ResetProgramState() {
     StepMenuItem = {};
     std::memset(WindowTitle, 0, sizeof WindowTitle);
     std::memset(WindowClassName, 0, sizeof WindowClassName);
+    BuildGeometryAtCreation = BuildGeometry;
 }

@@ -15,11 +15,19 @@ extern MENUITEMINFOA StepMenuItem;
 extern char WindowTitle[TextBufferSize];
 extern char WindowClassName[TextBufferSize];
 
+// The geometry build that the main window's creation runs: BuildGeometry,
+// unless a test of the overflow box put a build over faulty generators here.
+// ResetProgramState puts BuildGeometry back.
+using GeometryBuild = void (*)(void (*reportOverflow)());
+extern GeometryBuild BuildGeometryAtCreation;
+
 // Start-up and the main window.
 int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
 void RegisterMainClass(HINSTANCE instance);
 bool CreateMainWindow(HINSTANCE instance, int showCommand);
 int SetupPixelFormat(HDC dc);
+// The box for an arrangement walk that met more rotations than the table holds.
+void ShowArrangeError();
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The tile selector.

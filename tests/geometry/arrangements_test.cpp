@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <utility>
 
+#include "geometry/tiles.h"
 #include "tests/geometry/geometry_support.h"
-#include "tests/geometry/message_box_recorder.h"
 
 namespace {
 
@@ -31,12 +32,11 @@ class Arrangements : public ::testing::Test {
 protected:
     void SetUp() override {
         InitModelConstants();
-        RecordedMessageBoxes().clear();
-        ASSERT_EQ(GenerateArrangementsFrom(RotationP, RotationQ), ArrangementCount);
+        ASSERT_EQ(GenerateArrangements(), ArrangementCount);
     }
 };
 
-TEST_F(Arrangements, WalkFillsAllSlotsInKnownOrderWithoutABox) {
+TEST_F(Arrangements, WalkFillsAllSlotsInKnownOrder) {
     const int entry0_ids[ArrangementCount] = {
         0,  0,  0,  1,  1,  1,  12, 12, 12, 18, 18, 18, 13, 13, 13, 19, 19, 19, 8,  8,
         8,  4,  4,  4,  7,  7,  7,  9,  9,  9,  11, 11, 11, 10, 10, 10, 14, 14, 14, 5,
@@ -44,7 +44,6 @@ TEST_F(Arrangements, WalkFillsAllSlotsInKnownOrderWithoutABox) {
     for (int j = 0; j < ArrangementCount; ++j) {
         EXPECT_EQ(ArrangementTable[j].entry[0].id, entry0_ids[j]) << "arrangement " << j;
     }
-    EXPECT_TRUE(RecordedMessageBoxes().empty());
     ExpectFaceTableUntouched();
     for (int f = 0; f < FaceCount; ++f) {
         EXPECT_EQ(ArrangementTable[0].entry[f], FaceTable[f]) << f;
@@ -201,21 +200,18 @@ TEST_F(Arrangements, IsNewComparesOnlyTheFirstTwoVerticesOfEntryZero) {
 // RotationP with the kept face left unturned: each triple then repeats one
 // rotation three times, so the 60 slots fill before every rotation has been
 // met and the walk finds a 61st.
-TEST(ArrangementWalk, OverflowShowsTheBoxOnceAndKeepsSixty) {
-    InitModelConstants();
-    Rotation unturned;
+void MakeUnturnedP(Rotation& unturned) {
     for (int k = 0; k < FaceCount; ++k) {
         unturned[k] = RotationP[k];
     }
     unturned[0].rotation = 0;
-    RecordedMessageBoxes().clear();
-    EXPECT_EQ(GenerateArrangementsFrom(unturned, RotationQ), ArrangementCount);
-    ASSERT_EQ(RecordedMessageBoxes().size(), 1u);
-    const RecordedMessageBox& box = RecordedMessageBoxes()[0];
-    EXPECT_EQ(box.owner, nullptr);
-    EXPECT_EQ(box.text, "error arrange");
-    EXPECT_EQ(box.caption, "error morvat");
-    EXPECT_EQ(box.type, MB_OK);
+}
+
+TEST(ArrangementWalk, OverflowIsReturnedAndTheTableKeepsSixty) {
+    InitModelConstants();
+    Rotation unturned;
+    MakeUnturnedP(unturned);
+    EXPECT_EQ(GenerateArrangementsFrom(unturned, RotationQ), ArrangementOverflow);
     ExpectFaceTableUntouched();
     for (int f = 0; f < FaceCount; ++f) {
         EXPECT_EQ(ArrangementTable[0].entry[f], FaceTable[f]);
@@ -226,9 +222,60 @@ TEST(ArrangementWalk, OverflowShowsTheBoxOnceAndKeepsSixty) {
         EXPECT_EQ(ArrangementTable[j].entry[0], ArrangementTable[j + 2].entry[0]) << j;
     }
     // The real generators still produce the full group afterwards.
-    RecordedMessageBoxes().clear();
     EXPECT_EQ(GenerateArrangementsFrom(RotationP, RotationQ), ArrangementCount);
-    EXPECT_TRUE(RecordedMessageBoxes().empty());
+}
+
+// The build reports an overflow while no tile corner has been computed from
+// the table yet, then computes them all; the real generators report nothing.
+int ReportsSeen = 0;
+bool CornersEmptyAtReport = false;
+
+bool TileCornersEmpty() {
+    for (const auto& arrangement : TileVertices) {
+        for (const auto& tile : arrangement) {
+            for (const auto& corner : tile) {
+                for (float x : corner) {
+                    if (x != 0.0f) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+void NoteReport() {
+    ++ReportsSeen;
+    CornersEmptyAtReport = TileCornersEmpty();
+}
+
+TEST(ArrangementWalk, BuildReportsAnOverflowBeforeTheCornersAndGoesOn) {
+    InitModelConstants();
+    Rotation unturned;
+    MakeUnturnedP(unturned);
+    const struct {
+        const char* name;
+        const Rotation* p;
+        int reports;
+    } rows[] = {
+        {"faulty generators", &unturned, 1},
+        {"the solid's generators", &RotationP, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::memset(TileVertices, 0, sizeof TileVertices);
+        ReportsSeen = 0;
+        CornersEmptyAtReport = false;
+        BuildGeometryFrom(*row.p, RotationQ, NoteReport);
+        EXPECT_EQ(ReportsSeen, row.reports);
+        if (row.reports > 0) {
+            EXPECT_TRUE(CornersEmptyAtReport);
+        }
+        EXPECT_FALSE(TileCornersEmpty()) << "the corners were not computed";
+    }
+    // Without a report the build still runs the walk and the corners.
+    std::memset(TileVertices, 0, sizeof TileVertices);
+    BuildGeometryFrom(unturned, RotationQ, nullptr);
+    EXPECT_FALSE(TileCornersEmpty());
 }
 
 TEST(ArrangementWalk, SmallGroupStopsWhenNothingIsLeftToVisit) {
@@ -237,10 +284,8 @@ TEST(ArrangementWalk, SmallGroupStopsWhenNothingIsLeftToVisit) {
     for (int k = 0; k < FaceCount; ++k) {
         identity[k] = {static_cast<std::int8_t>(k), 0};
     }
-    RecordedMessageBoxes().clear();
     // The identity with Q reaches only Q's five turns, each stored as a triple.
     EXPECT_EQ(GenerateArrangementsFrom(identity, RotationQ), 15);
-    EXPECT_TRUE(RecordedMessageBoxes().empty());
     ExpectFaceTableUntouched();
 }
 
@@ -262,10 +307,8 @@ TEST(ArrangementWalk, MalformedGeneratorsFillNothing) {
             bad[k] = RotationQ[k];
         }
         bad[row.position] = row.step;
-        RecordedMessageBoxes().clear();
         EXPECT_EQ(GenerateArrangementsFrom(RotationP, bad), 0) << row.name;
         EXPECT_EQ(GenerateArrangementsFrom(bad, RotationQ), 0) << row.name;
-        EXPECT_TRUE(RecordedMessageBoxes().empty()) << row.name;
     }
     ExpectFaceTableUntouched();
 }
