@@ -8,6 +8,7 @@
 
 #include "render/camera.h"
 #include "render/scene.h"
+#include "render/status_fields.h"
 #include "render/view_state.h"
 
 HDC MainDC = nullptr;

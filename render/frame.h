@@ -20,7 +20,3 @@ void RenderFrame();
 // An extent in the program's units as device pixels at a window's dots per
 // inch (GetDpiForWindow); 0 dpi (no window) leaves it as it is.
 int DeviceExtent(int extent, UINT dotsPerInch);
-// Writes the view numbers into fields 1085..1091 of the selector.
-void UpdateStatusFields(HWND selector);
-// Decimal text of a view number: a minus sign for negatives, nothing else.
-void FormatViewNumber(int value, char* buffer, int bufferSize);

@@ -1,26 +1,19 @@
 // The seven view numbers shown in the tile selector. Fields a frame does not
-// write keep whatever the last command put there.
+// write keep whatever the last key put there.
+#include "render/status_fields.h"
+
 #include <charconv>
 
-#include "render/frame.h"
 #include "render/view_state.h"
+#include "resources/ids.h"
 
 namespace {
-
-enum StatusField : int {
-    LongitudeField = 1085,
-    LatitudeField = 1086,
-    DistanceField = 1087,
-    YawField = 1088,
-    PitchField = 1089,
-    RollField = 1090,
-    ClipField = 1091,
-};
 
 // "-2147483648" and the terminating zero.
 constexpr int NumberTextSize = 12;
 
 void SetFieldText(HWND selector, int control, const char* text) {
+    if (selector == nullptr) return;
     SendMessageA(GetDlgItem(selector, control), WM_SETTEXT, 0,
                  reinterpret_cast<LPARAM>(text));
 }
@@ -63,7 +56,21 @@ void UpdateStatusFields(HWND selector) {
             SetFieldNumber(selector, RollField, roll);
         }
     }
-    if (clip > 1) {
+    if (clip > NearestClip) {
         SetFieldNumber(selector, ClipField, clip);
     }
+}
+
+void BlankGazeFields(HWND selector) {
+    SetFieldText(selector, YawField, "");
+    SetFieldText(selector, PitchField, "");
+    SetFieldText(selector, RollField, "");
+}
+
+void BlankClipField(HWND selector) {
+    SetFieldText(selector, ClipField, "");
+}
+
+void ShowClipField(HWND selector) {
+    SetFieldNumber(selector, ClipField, clip);
 }

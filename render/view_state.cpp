@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-int distance = 80;
-int step = 1;
-int clip = 1;
-float background[3] = {0.25f, 0.25f, 0.25f};
+int distance = StartDistance;
+int step = StartStep;
+int clip = StartClip;
+float background[3] = {StartBackgroundGrey, StartBackgroundGrey, StartBackgroundGrey};
 int latitude = 0;
 int longitude = 0;
 int yaw = 0;
@@ -23,12 +23,12 @@ void InitViewConstants() {
 }
 
 void ResetViewState() {
-    distance = 80;
-    step = 1;
-    clip = 1;
-    background[0] = 0.25f;
-    background[1] = 0.25f;
-    background[2] = 0.25f;
+    distance = StartDistance;
+    step = StartStep;
+    clip = StartClip;
+    background[0] = StartBackgroundGrey;
+    background[1] = StartBackgroundGrey;
+    background[2] = StartBackgroundGrey;
     latitude = 0;
     longitude = 0;
     yaw = 0;

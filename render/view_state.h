@@ -3,6 +3,16 @@
 // every change of view moves the camera.
 #pragma once
 
+// The view at program start. Home brings the eye, the gaze and the clip
+// plane back to it; the step and the background stay as the menu set them.
+inline constexpr int StartDistance = 80;  // the eye 8 units out
+inline constexpr int StartStep = 1;
+inline constexpr float StartBackgroundGrey = 0.25f;
+// The clip distance's range; it starts at its nearest.
+inline constexpr int NearestClip = 1;
+inline constexpr int FarthestClip = 999;
+inline constexpr int StartClip = NearestClip;
+
 extern int distance;  // tenths of a model unit; 80 puts the eye 8 units out
 extern int step;      // 1, 2 or 5
 extern int clip;      // least near-plane distance, tenths of a unit, 1..999

@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "render/frame.h"
+#include "render/status_fields.h"
 #include "render/view_state.h"
-#include "resources/ids.h"
 #include "shell/shell.h"
 
 namespace {
@@ -31,10 +31,6 @@ void StepWrapped(int& angle, int change) {
 
 namespace {
 
-constexpr int StartDistance = 80;
-constexpr int NearestClip = 1;
-constexpr int FarthestClip = 999;
-
 // The distance has no bound of its own, but the integer has: it stops there
 // instead of overflowing.
 void StepDistance(int change) {
@@ -56,24 +52,8 @@ namespace {
 
 // The frame refreshes the gaze and clip fields only while they mean
 // something, so a key that ends that state blanks them itself. With the
-// selector closed there is nothing to write.
-void WriteField(int field, const char* text) {
-    if (TileSelector == nullptr) return;
-    SendMessageA(GetDlgItem(TileSelector, field), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-}
-
-void BlankGazeFields() {
-    WriteField(YawField, "");
-    WriteField(PitchField, "");
-    WriteField(RollField, "");
-}
-
-void ShowClip() {
-    char text[16];
-    FormatViewNumber(clip, text, sizeof text);
-    WriteField(ClipField, text);
-}
-
+// selector closed there is nothing to write; the variables change all the
+// same, and a reopened selector fills its fields from them.
 void ResetGaze() {
     yaw = 0;
     pitch = 0;
@@ -86,9 +66,9 @@ void Home() {
     longitude = 0;
     distance = StartDistance;
     ResetGaze();
-    clip = NearestClip;
-    BlankGazeFields();
-    WriteField(ClipField, "");
+    clip = StartClip;
+    BlankGazeFields(TileSelector);
+    BlankClipField(TileSelector);
 }
 void IncreaseLongitude() { StepWrapped(longitude, step); }
 void DecreaseLatitude() { StepRefused(latitude, -step); }
@@ -99,12 +79,12 @@ void ResetPosition() {
     longitude = 0;
 }
 void ResetClip() {
-    clip = NearestClip;
-    WriteField(ClipField, "");
+    clip = StartClip;
+    BlankClipField(TileSelector);
 }
 void ResetAllGaze() {
     ResetGaze();
-    BlankGazeFields();
+    BlankGazeFields(TileSelector);
 }
 void ResetPitchRoll() {
     pitch = 0;
@@ -113,11 +93,11 @@ void ResetPitchRoll() {
 void ResetRoll() { roll = 0; }
 void DecreaseClip() {
     if (clip > NearestClip) --clip;
-    ShowClip();
+    ShowClipField(TileSelector);
 }
 void IncreaseClip() {
     if (clip < FarthestClip) ++clip;
-    ShowClip();
+    ShowClipField(TileSelector);
 }
 // Gaze keys mark the gaze as turned even when their step is refused.
 void IncreasePitch() {

@@ -4,6 +4,7 @@
 #include "geometry/selection.h"
 #include "render/frame.h"
 #include "render/scene.h"
+#include "render/status_fields.h"
 #include "resources/ids.h"
 #include "shell/shell.h"
 

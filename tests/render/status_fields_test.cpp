@@ -10,7 +10,9 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/frame.h"
+#include "render/status_fields.h"
 #include "render/view_state.h"
+#include "resources/ids.h"
 
 namespace {
 
@@ -55,18 +57,19 @@ TEST(FormatViewNumber, NoBufferIsLeftAlone) {
 // field starts with a mark so that a field left alone can be told apart.
 constexpr UINT StatusTestDialog = 900;
 constexpr const char* Untouched = "?";
-constexpr int FirstField = 1085;
+constexpr int FirstField = LongitudeField;
 constexpr int FieldCount = 7;
+static_assert(ClipField == FirstField + FieldCount - 1);
 
 const DialogControlTemplate StatusTestControls[FieldCount] = {
-    // class       id    text       x   y   cx  cy  style
-    {StaticClass, 1085, Untouched, 5,  5,  20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
-    {StaticClass, 1086, Untouched, 25, 5,  20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
-    {StaticClass, 1087, Untouched, 45, 5,  20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
-    {StaticClass, 1088, Untouched, 5,  15, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
-    {StaticClass, 1089, Untouched, 25, 15, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
-    {StaticClass, 1090, Untouched, 5,  25, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
-    {StaticClass, 1091, Untouched, 45, 15, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    // class       id              text       x   y   cx  cy  style
+    {StaticClass, LongitudeField, Untouched, 5,  5,  20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {StaticClass, LatitudeField,  Untouched, 25, 5,  20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {StaticClass, DistanceField,  Untouched, 45, 5,  20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {StaticClass, YawField,       Untouched, 5,  15, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {StaticClass, PitchField,     Untouched, 25, 15, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {StaticClass, RollField,      Untouched, 5,  25, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
+    {StaticClass, ClipField,      Untouched, 45, 15, 20, 10, WS_CHILD | WS_VISIBLE | SS_LEFT},
 };
 const DialogTemplate StatusTestDialogs[] = {
     {StatusTestDialog, "status", "ＭＳ Ｐゴシック", 9, 300, 0, 80, 45,
@@ -138,15 +141,15 @@ TEST_F(StatusFieldsTest, AFrameRefreshesTheFieldsOnlyWhileTheSelectorIsOpen) {
     longitude = -175;
     TileSelector = nullptr;
     RenderFrame();
-    EXPECT_EQ(Field(1085), Untouched);
+    EXPECT_EQ(Field(LongitudeField), Untouched);
 
     TileSelector = dialog;
     const int swaps = HeadlessSwapCount(gl.window);
     RenderFrame();
     EXPECT_EQ(HeadlessSwapCount(gl.window), swaps + 1);
-    EXPECT_EQ(Field(1085), "-175");
-    EXPECT_EQ(Field(1087), "80");
-    EXPECT_EQ(Field(1088), Untouched);
+    EXPECT_EQ(Field(LongitudeField), "-175");
+    EXPECT_EQ(Field(DistanceField), "80");
+    EXPECT_EQ(Field(YawField), Untouched);
 }
 
 }  // namespace
