@@ -1,6 +1,7 @@
 // The controls of the tile selector, in template order (which is also the
-// order of the Tab key). The 60 preset buttons are laid out from the preset
-// table by the column rule, so their captions can never drift from it.
+// order of the Tab key). The 23 tile boxes are laid out from the tile labels
+// and the 60 preset buttons from the preset table, so their texts can never
+// drift from them.
 #include "geometry/selection.h"
 #include <iterator>
 
@@ -13,35 +14,20 @@ constexpr DWORD Shown = WS_CHILD | WS_VISIBLE;
 constexpr DWORD TileBoxStyle = Shown | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP;
 constexpr DWORD FieldStyle = Shown | SS_CENTER | SS_CENTERIMAGE | WS_GROUP;
 
-// One row per tile number (y = 40 + 15 * number); "r" tiles and tiles without
-// a letter at x 15, "l" tiles at x 40.
+// The boxes are laid out from the tile labels: one row per tile number
+// (y = 40 + 15 * number), "l" tiles at x 40, "r" tiles and tiles without a
+// letter at x 15, all 10 high. Only their widths differ beyond that rule.
 // clang-format off
-// class        id    text   x   y    cx  cy  style
-const DialogControlTemplate TileBoxes[TileCount] = {
-    {ButtonClass, 1001, "0",   15, 40,  20, 10, TileBoxStyle},
-    {ButtonClass, 1002, "1",   15, 55,  19, 10, TileBoxStyle},
-    {ButtonClass, 1003, "2r",  15, 70,  22, 10, TileBoxStyle},
-    {ButtonClass, 1004, "2l",  40, 70,  21, 10, TileBoxStyle},
-    {ButtonClass, 1005, "3",   15, 85,  19, 10, TileBoxStyle},
-    {ButtonClass, 1006, "4r",  15, 100, 22, 10, TileBoxStyle},
-    {ButtonClass, 1007, "4l",  40, 100, 22, 10, TileBoxStyle},
-    {ButtonClass, 1008, "5r",  15, 115, 21, 10, TileBoxStyle},
-    {ButtonClass, 1009, "5l",  40, 115, 21, 10, TileBoxStyle},
-    {ButtonClass, 1010, "6r",  15, 130, 22, 10, TileBoxStyle},
-    {ButtonClass, 1011, "6l",  40, 130, 22, 10, TileBoxStyle},
-    {ButtonClass, 1012, "7",   15, 145, 20, 10, TileBoxStyle},
-    {ButtonClass, 1013, "8",   15, 160, 22, 10, TileBoxStyle},
-    {ButtonClass, 1014, "9r",  15, 175, 22, 10, TileBoxStyle},
-    {ButtonClass, 1015, "9l",  40, 175, 22, 10, TileBoxStyle},
-    {ButtonClass, 1016, "10r", 15, 190, 22, 10, TileBoxStyle},
-    {ButtonClass, 1017, "10l", 40, 190, 22, 10, TileBoxStyle},
-    {ButtonClass, 1018, "11r", 15, 205, 22, 10, TileBoxStyle},
-    {ButtonClass, 1019, "11l", 40, 205, 22, 10, TileBoxStyle},
-    {ButtonClass, 1020, "12",  15, 220, 22, 10, TileBoxStyle},
-    {ButtonClass, 1021, "13r", 15, 235, 22, 10, TileBoxStyle},
-    {ButtonClass, 1022, "13l", 40, 235, 22, 10, TileBoxStyle},
-    {ButtonClass, 1023, "14",  15, 250, 22, 10, TileBoxStyle},
+constexpr short TileBoxWidth[TileCount] = {
+    // 0   1   2r  2l  3   4r  4l  5r  5l  6r  6l  7   8   9r  9l  10r 10l 11r 11l 12  13r 13l 14
+       20, 19, 22, 21, 19, 22, 22, 21, 21, 22, 22, 20, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22, 22,
 };
+// clang-format on
+constexpr short TileRowTopY = 40;
+constexpr short TileRowPitchY = 15;
+constexpr short RightHandX = 15;
+constexpr short LeftHandX = 40;
+constexpr short TileBoxHeight = 10;
 
 // class        id                text             x  y    cx  cy  style
 const DialogControlTemplate OkButton =
@@ -51,7 +37,7 @@ const DialogControlTemplate TilesGroup =
 const DialogControlTemplate PresetsGroup =
     {ButtonClass, -1,               "Icosahedra",    70, 5,   152, 316, Shown | BS_GROUPBOX};
 const DialogControlTemplate StatusControls[] = {
-    {StaticClass, PresetLabelField, "59-icosahedra", 5,  10,  60, 15, FieldStyle | SS_SUNKEN},
+    {StaticClass, PresetLabelField, StartPresetLabel, 5,  10,  60, 15, FieldStyle | SS_SUNKEN},
     {StaticClass, LongitudeField,   "0",             5,  290, 20, 10, FieldStyle},
     {StaticClass, LatitudeField,    "0",             25, 290, 20, 10, FieldStyle},
     {StaticClass, DistanceField,    "0",             45, 290, 20, 10, FieldStyle},
@@ -75,14 +61,30 @@ static_assert(PresetCount == 3 * PresetRows);
 static_assert(TileSelectorControlCount ==
               1 + 1 + TileCount + 1 + PresetCount + int(std::size(StatusControls)));
 
-// Runs during static initialisation; PresetTable is constant-initialised, so
-// its captions are already in place.
+DialogControlTemplate TileBox(int tile) {
+    const char* label = TileLabels[tile];
+    int number = 0;
+    const char* c = label;
+    for (; *c >= '0' && *c <= '9'; ++c) number = number * 10 + (*c - '0');
+    const bool leftHand = *c == 'l';
+    return {ButtonClass,
+            FirstTileBox + tile,
+            label,
+            leftHand ? LeftHandX : RightHandX,
+            static_cast<short>(TileRowTopY + TileRowPitchY * number),
+            TileBoxWidth[tile],
+            TileBoxHeight,
+            TileBoxStyle};
+}
+
+// Runs during static initialisation; TileLabels and PresetTable are
+// constant-initialised, so the labels and captions are already in place.
 std::array<DialogControlTemplate, TileSelectorControlCount> LayOutTileSelector() noexcept {
     std::array<DialogControlTemplate, TileSelectorControlCount> controls{};
     int n = 0;
     controls[n++] = OkButton;
     controls[n++] = TilesGroup;
-    for (const DialogControlTemplate& box : TileBoxes) controls[n++] = box;
+    for (int tile = 0; tile < TileCount; ++tile) controls[n++] = TileBox(tile);
     controls[n++] = PresetsGroup;
     for (int k = 0; k < PresetCount; ++k) {
         const int column = k / PresetRows;
