@@ -17,3 +17,8 @@ void PlatformStop();
 
 // Makes a program's resources reachable through the instance handle returned.
 HINSTANCE RegisterResourceModule(const ResourceModule* module);
+
+// Whether a window gave its device context back with ReleaseDC. The layer
+// keeps a window's one device context until the window dies, so this record
+// is the only sign that a program did; it lets tests check a clean-up.
+bool PlatformDCReleased(HDC dc);

@@ -1,7 +1,10 @@
 // Device contexts, pixel formats and OpenGL contexts. A window has one
 // device context for its whole life; a context may outlive the window it
 // was made on, and is never current on a dead window.
+#include <set>
+
 #include "platform/core/internal.h"
+#include "platform/platform.h"
 
 namespace core {
 
@@ -49,12 +52,27 @@ HDC GetDC(HWND handle) {
     return window->dc;
 }
 
+namespace {
+
+// Device contexts their own window gave back. Handle values are never used
+// twice, so an entry can't speak for a device context of a later start.
+std::set<std::uintptr_t>& ReleasedDCs() {
+    static std::set<std::uintptr_t> released;
+    return released;
+}
+
+}  // namespace
+
 int ReleaseDC(HWND handle, HDC dc) {
     // The context stays usable until its window dies: a GL context made on
     // it may still be current, and the program swaps through it.
     core::Window* window = core::WindowOfDC(dc);
-    return window != nullptr && window->handle == handle ? 1 : 0;
+    if (window == nullptr || window->handle != handle) return 0;
+    ReleasedDCs().insert(core::HandleValue(dc));
+    return 1;
 }
+
+bool PlatformDCReleased(HDC dc) { return ReleasedDCs().count(core::HandleValue(dc)) != 0; }
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* descriptor) {
     if (core::WindowOfDC(dc) == nullptr || descriptor == nullptr) return 0;

@@ -142,5 +142,20 @@ TEST_F(Gl, DeletingTheCurrentContextIsSafe) {
     EXPECT_TRUE(wglDeleteContext(second));
 }
 
+// The record a program's clean-up is checked by: only the window that owns
+// the device context gives it back.
+TEST_F(Gl, ReleasingTheDeviceContextIsRecordedForItsOwnWindowOnly) {
+    MakeFrameWithContext();
+    HWND other = CreateFrame(false);
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(PlatformDCReleased(dc));
+    EXPECT_EQ(ReleaseDC(other, dc), 0);
+    EXPECT_EQ(ReleaseDC(frame, nullptr), 0);
+    EXPECT_FALSE(PlatformDCReleased(dc)) << "released by a window that does not own it";
+    EXPECT_EQ(ReleaseDC(frame, dc), 1);
+    EXPECT_TRUE(PlatformDCReleased(dc));
+    EXPECT_FALSE(PlatformDCReleased(GetDC(other)));
+}
+
 }  // namespace
 }  // namespace fixture

@@ -1,7 +1,10 @@
 // Start-up as a person sees it, closing, and the start-up failure paths.
 #include "tests/shell/shell_session.h"
 
+#include "platform/platform.h"
+#include "render/frame.h"
 #include "resources/ids.h"
+#include "shell/shell.h"
 
 namespace {
 
@@ -86,13 +89,24 @@ TEST_F(ShellSession, ResizingRepaintsTheWholePictureAtTheNewSize) {
     EXPECT_EQ(exitCode, 0);
 }
 
-// Closing, by the close box or by the menu, takes the selector with it and
-// ends the program with exit code 0.
+// What the main window took at its creation is given back when it goes: the
+// GL context deleted (the layer refuses to delete it a second time) and the
+// device context released.
+void ExpectContextsGivenBack() {
+    ASSERT_NE(MainGLContext, nullptr);
+    ASSERT_NE(MainDC, nullptr);
+    EXPECT_FALSE(wglDeleteContext(MainGLContext)) << "the GL context was left alive";
+    EXPECT_TRUE(PlatformDCReleased(MainDC)) << "the device context was not released";
+}
+
+// Closing, by the close box or by the menu, takes the selector with it, gives
+// the contexts back and ends the program with exit code 0.
 TEST_F(ShellSession, ClosingByCloseBoxEndsWithTheSelectorAndExitCodeZero) {
     const int exitCode = Run({CloseViewer});
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(Selector(), nullptr);
+    ExpectContextsGivenBack();
 }
 
 TEST_F(ShellSession, ClosingByTheExitCommandEndsWithTheSelectorAndExitCodeZero) {
@@ -100,6 +114,7 @@ TEST_F(ShellSession, ClosingByTheExitCommandEndsWithTheSelectorAndExitCodeZero) 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(Viewer(), nullptr);
     EXPECT_EQ(Selector(), nullptr);
+    ExpectContextsGivenBack();
 }
 
 // No pixel format: one box, no owner, and the program ends on its own.
