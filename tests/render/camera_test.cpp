@@ -133,32 +133,4 @@ TEST_F(CameraTest, EveryViewIsWellFormed) {
     }
 }
 
-TEST_F(CameraTest, ResetPutsEveryViewVariableBack) {
-    distance = -3;
-    step = 5;
-    clip = 999;
-    background[0] = background[1] = background[2] = 0.75f;
-    latitude = -90;
-    longitude = 180;
-    yaw = -179;
-    pitch = 90;
-    roll = 7;
-    lookAround = 1;
-    aspect = 1.5f;
-    ResetViewState();
-    EXPECT_EQ(distance, 80);
-    EXPECT_EQ(step, 1);
-    EXPECT_EQ(clip, 1);
-    for (float channel : background) {
-        EXPECT_EQ(channel, 0.25f);
-    }
-    EXPECT_EQ(latitude, 0);
-    EXPECT_EQ(longitude, 0);
-    EXPECT_EQ(yaw, 0);
-    EXPECT_EQ(pitch, 0);
-    EXPECT_EQ(roll, 0);
-    EXPECT_EQ(lookAround, 0);
-    EXPECT_EQ(aspect, 0.0f);
-}
-
 }  // namespace

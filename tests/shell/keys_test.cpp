@@ -4,7 +4,9 @@
 #include "tests/shell/shell_session.h"
 
 #include <climits>
+#include <vector>
 
+#include "render/view_state.h"
 #include "resources/ids.h"
 
 namespace {
@@ -172,4 +174,86 @@ TEST_F(ShellSession, QuestionMarkWithoutAltDoesNothing) {
     EXPECT_EQ(exitCode, 0);
 }
 
+// Home resets the view but not what the menu chose: the background keeps its
+// grey and the step its size.
+TEST_F(ShellSession, HomeLeavesTheBackgroundAndTheStepAsTheMenuSetThem) {
+    constexpr std::uint32_t Grey75 = 0xBFBFBF;
+    const int exitCode = Run({
+        [] {
+            ClickMenu(CommandBackGrey75);
+            ClickMenu(CommandStep5);
+            Press(VK_LEFT);
+            Press('Y');
+        },
+        [] { Press(VK_HOME); },
+        [] {
+            EXPECT_EQ(CurrentView(), WithStep(Start, 5));
+            for (float channel : background) EXPECT_EQ(channel, 0.75f);
+            EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), 0, 0), Grey75));
+            EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), 511, 511), Grey75));
+            Press(VK_LEFT);
+        },
+        [] { EXPECT_EQ(CurrentView().longitude, 5); },
+        CloseViewer,
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+// Keys that write the gaze and clip fields, pressed while the selector is
+// closed: the writes have nowhere to go, the view changes all the same, a
+// frame shows it, and the reopened selector shows the view as it is now.
+struct ClosedSelectorCase {
+    const char* name;
+    std::vector<WORD> keysWhileOpen;
+    std::vector<WORD> keysWhileClosed;
+    ViewNumbers after;
+    const char* fieldsOnReopen[7];  // 1085 .. 1091
+};
+void PrintTo(const ClosedSelectorCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosedSelectorKeys : public ShellSession,
+                           public ::testing::WithParamInterface<ClosedSelectorCase> {};
+
+TEST_P(ClosedSelectorKeys, ChangeTheViewAndTheReopenedSelectorShowsIt) {
+    const ClosedSelectorCase& c = GetParam();
+    int swapsBeforeKeys = 0;
+    const int exitCode = Run({
+        [&] {
+            for (WORD key : c.keysWhileOpen) Press(key);
+        },
+        [] { EXPECT_TRUE(HeadlessClickCloseBox(Selector())); },
+        [&] {
+            ASSERT_EQ(Selector(), nullptr);
+            swapsBeforeKeys = HeadlessSwapCount(Viewer());
+            for (WORD key : c.keysWhileClosed) Press(key);
+        },
+        [&] {
+            EXPECT_EQ(CurrentView(), c.after);
+            EXPECT_EQ(HeadlessSwapCount(Viewer()), swapsBeforeKeys + 1);
+            EXPECT_EQ(Selector(), nullptr);
+            ClickMenu(CommandTileSelector);
+        },
+        [&] {
+            ASSERT_NE(Selector(), nullptr);
+            for (int i = 0; i < 7; ++i) {
+                EXPECT_EQ(Field(LongitudeField + i), c.fieldsOnReopen[i]) << LongitudeField + i;
+            }
+        },
+        CloseViewer,
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+//                                           dist step clip lat lon yaw pitch roll look
+const ClosedSelectorCase ClosedSelectorCases[] = {
+    {"YRaisesTheClip",    {},              {'Y', 'Y'},   {80, 1, 3,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", "3"}},
+    {"HBackToOneBlanks",  {'Y'},           {'H'},        {80, 1, 1,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", ""}},
+    {"SixBlanksTheClip",  {'Y', 'Y'},      {'6'},        {80, 1, 1,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", ""}},
+    {"SevenBlanksGaze",   {'L', 'I', 'Y'}, {'7'},        {80, 1, 2,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", "2"}},
+    {"HomeBlanksAll",     {'L', 'O', 'Y'}, {VK_PRIOR, VK_HOME}, {80, 1, 1, 0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", ""}},
+    {"GazeAfterHome",     {'Y'},           {VK_HOME, 'U', VK_UP}, {80, 1, 1, -1, 0, 0, 0, -1, 1}, {"0", "-1", "80", "0", "0", "-1", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClosedSelectorKeys, ::testing::ValuesIn(ClosedSelectorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
