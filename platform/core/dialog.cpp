@@ -8,16 +8,9 @@ namespace core {
 
 namespace {
 
-bool SameClass(const char* a, const char* b) {
-    if (a == nullptr) return false;
-    for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if ((*a & ~0x20) != (*b & ~0x20)) return false;
-    return *a == *b;
-}
-
 // The kind of control a template line makes; false for a class we don't have.
 bool KindOf(const DialogControlTemplate& line, ControlKind* kind) {
-    if (SameClass(line.className, ButtonClass)) {
+    if (SameClassName(line.className, ButtonClass)) {
         switch (line.style & BS_TYPEMASK) {
             case BS_DEFPUSHBUTTON: *kind = ControlKind::DefaultPushButton; return true;
             case BS_AUTOCHECKBOX: *kind = ControlKind::CheckBox; return true;
@@ -25,7 +18,7 @@ bool KindOf(const DialogControlTemplate& line, ControlKind* kind) {
             default: *kind = ControlKind::PushButton; return true;
         }
     }
-    if (SameClass(line.className, StaticClass)) {
+    if (SameClassName(line.className, StaticClass)) {
         *kind = (line.style & SS_TYPEMASK) == SS_ICON ? ControlKind::StaticIcon : ControlKind::StaticText;
         return true;
     }
@@ -39,8 +32,7 @@ bool IsClickable(ControlKind kind) {
 HWND FirstTabStop(const Window& dialog) {
     for (HWND handle : dialog.controls) {
         Window* control = FindWindowObject(handle);
-        if (control != nullptr && (control->style & WS_TABSTOP) != 0 && control->visible && control->enabled)
-            return handle;
+        if (control != nullptr && IsTabStop(*control)) return handle;
     }
     return nullptr;
 }
@@ -135,6 +127,26 @@ HWND CreateDialogWindow(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     return FindWindowObject(handle) != nullptr ? handle : nullptr;
 }
 
+// A modal box keeps its owner from input while it is up. The owner gets
+// input back afterwards only if the box was what took it away, and only if
+// the owner is still there.
+struct ModalOwner {
+    HWND handle = nullptr;
+    bool disabledHere = false;
+};
+
+ModalOwner DisableModalOwner(Window* owner) {
+    if (owner == nullptr) return {};
+    ModalOwner modalOwner{owner->handle, owner->enabled};
+    if (modalOwner.disabledHere) EnableTopLevel(*owner, false);
+    return modalOwner;
+}
+
+void GiveBackModalOwner(const ModalOwner& modalOwner) {
+    Window* owner = FindWindowObject(modalOwner.handle);
+    if (modalOwner.disabledHere && owner != nullptr) EnableTopLevel(*owner, true);
+}
+
 void Toggle(Window& control) {
     control.checked = !control.checked;
     Window* dialog = FindWindowObject(control.owner);
@@ -193,7 +205,7 @@ LRESULT DialogDispatch(Window& dialog, UINT message, WPARAM wParam, LPARAM lPara
     if (HandleTextMessage(*still, message, wParam, lParam, &result)) return result;
     switch (message) {
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(handle, WM_CLOSE, 0, 0);
+            DefaultSystemCommand(handle, wParam);
             return 0;
         case WM_CLOSE:
             SendMessageA(handle, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
@@ -215,13 +227,7 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     HWND focusBefore = Core().focus;
     HWND dialog = CreateDialogWindow(instance, templateName, owner, dialogProc, initParam, true);
     if (dialog == nullptr) return -1;
-    Window* ownerWindow = FindWindowObject(FindWindowObject(dialog)->owner);
-    HWND ownerHandle = ownerWindow != nullptr ? ownerWindow->handle : nullptr;
-    bool disabledOwner = false;
-    if (ownerWindow != nullptr && ownerWindow->enabled) {
-        EnableTopLevel(*ownerWindow, false);
-        disabledOwner = true;
-    }
+    ModalOwner modalOwner = DisableModalOwner(FindWindowObject(FindWindowObject(dialog)->owner));
     Window* box = FindWindowObject(dialog);
     if (box != nullptr && !box->dialogEnded) {
         ShowWindow(dialog, SW_SHOW);
@@ -245,14 +251,13 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     }
     box = FindWindowObject(dialog);
     INT_PTR result = box != nullptr && box->dialogEnded ? box->dialogResult : -1;
-    Window* ownerNow = FindWindowObject(ownerHandle);
-    if (disabledOwner && ownerNow != nullptr) EnableTopLevel(*ownerNow, true);
+    GiveBackModalOwner(modalOwner);
     if (box != nullptr) DestroyWindow(dialog);
     Window* previous = FindWindowObject(focusBefore);
     if (previous != nullptr && AcceptsInput(previous))
         SetFocus(focusBefore);
-    else if (FindWindowObject(ownerHandle) != nullptr)
-        SetFocus(ownerHandle);
+    else if (FindWindowObject(modalOwner.handle) != nullptr)
+        SetFocus(modalOwner.handle);
     return result;
 }
 
@@ -283,13 +288,10 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         ownerWindow = TopLevelOf(FindWindowObject(owner));
         if (ownerWindow == nullptr) return 0;
     }
-    HWND ownerHandle = ownerWindow != nullptr ? ownerWindow->handle : nullptr;
-    bool disabledOwner = ownerWindow != nullptr && ownerWindow->enabled;
-    if (disabledOwner) EnableTopLevel(*ownerWindow, false);
-    ownerWindow = FindWindowObject(ownerHandle);
+    ModalOwner modalOwner = DisableModalOwner(ownerWindow);
+    ownerWindow = FindWindowObject(modalOwner.handle);
     int answer = Core().backend->MessageBox(ownerWindow != nullptr ? ownerWindow->backend : nullptr,
                                             text != nullptr ? text : "", caption != nullptr ? caption : "", type);
-    Window* ownerNow = FindWindowObject(ownerHandle);
-    if (disabledOwner && ownerNow != nullptr) EnableTopLevel(*ownerNow, true);
+    GiveBackModalOwner(modalOwner);
     return answer;
 }

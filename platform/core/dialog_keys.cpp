@@ -20,11 +20,6 @@ bool IsKeyboardMessage(UINT message) {
     }
 }
 
-bool IsTabStop(HWND handle) {
-    Window* control = FindWindowObject(handle);
-    return control != nullptr && (control->style & WS_TABSTOP) != 0 && control->visible && control->enabled;
-}
-
 void MoveAmongTabStops(Window& dialog, bool backwards) {
     const std::vector<HWND>& controls = dialog.controls;
     int count = static_cast<int>(controls.size());
@@ -37,7 +32,8 @@ void MoveAmongTabStops(Window& dialog, bool backwards) {
     for (int n = 1; n <= count; ++n) {
         int i = ((start + step * n) % count + count) % count;
         HWND candidate = controls[static_cast<std::size_t>(i)];
-        if (IsTabStop(candidate)) {
+        const Window* control = FindWindowObject(candidate);
+        if (control != nullptr && IsTabStop(*control)) {
             SetFocus(candidate);
             return;
         }
@@ -49,9 +45,11 @@ void SendCommand(HWND dialog, int id) {
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
 }
 
-constexpr LPARAM AutoRepeatBit = LPARAM{1} << 30;
-
 }  // namespace
+
+bool IsTabStop(const Window& control) {
+    return (control.style & WS_TABSTOP) != 0 && control.visible && control.enabled;
+}
 
 }  // namespace core
 
@@ -78,7 +76,7 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
                 return TRUE;
             case VK_SPACE: {
                 Window* focus = FindWindowObject(Core().focus);
-                if ((msg->lParam & AutoRepeatBit) == 0 && focus != nullptr && focus->type == WindowType::Control &&
+                if ((msg->lParam & PreviousKeyStateBit) == 0 && focus != nullptr && focus->type == WindowType::Control &&
                     focus->owner == dialog)
                     SendMessageA(focus->handle, BM_CLICK, 0, 0);
                 return TRUE;

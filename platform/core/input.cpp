@@ -7,7 +7,6 @@
 namespace core {
 namespace {
 constexpr LPARAM AltBit = LPARAM{1} << 29;
-constexpr LPARAM PreviousStateBit = LPARAM{1} << 30;
 constexpr LPARAM ReleasedBit = LPARAM{1} << 31;
 }  // namespace
 }  // namespace core
@@ -23,7 +22,7 @@ void PlatformKey(WORD vk, bool down, const char* text, unsigned modifiers, bool 
     UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lParam = 1;  // repeat count
     if (alt) lParam |= AltBit;
-    if (!down || autoRepeat) lParam |= PreviousStateBit;
+    if (!down || autoRepeat) lParam |= PreviousKeyStateBit;
     if (!down) lParam |= ReleasedBit;
     Post(focus->handle, message, vk, lParam);
     RememberKey(state.queue.back().time, down ? text : "", modifiers);

@@ -126,6 +126,10 @@ struct State {
 State& Core();
 bool Started();
 
+// Bit 30 of a key message's lParam: the key was already down before this
+// message (an auto-repeat, or any release).
+inline constexpr LPARAM PreviousKeyStateBit = LPARAM{1} << 30;
+
 // A number no handle of this process has had before.
 std::uintptr_t NewHandleValue();
 template <typename Handle>
@@ -146,6 +150,8 @@ bool AcceptsInput(Window* window);
 
 // window_class.cpp
 const WindowClass* FindClass(LPCSTR name);  // by name (any case) or by atom
+// Class names are alike when they differ only in the case of ASCII letters.
+bool SameClassName(const char* a, const char* b);
 
 // window.cpp
 void MarkNeedsPaint(Window& window);
@@ -162,6 +168,8 @@ bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax);
 // WM_SETTEXT / WM_GETTEXT / WM_GETTEXTLENGTH on a window's own text; false
 // for any other message.
 bool HandleTextMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+// The default answer to WM_SYSCOMMAND, for frames and dialogs alike.
+void DefaultSystemCommand(HWND window, WPARAM command);
 void RememberKey(DWORD time, const char* text, unsigned modifiers);
 const KeyRecord* FindKeyRecord(DWORD time);
 
@@ -169,6 +177,10 @@ const KeyRecord* FindKeyRecord(DWORD time);
 LRESULT ControlProc(Window& control, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DialogDispatch(Window& dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void DestroyControls(Window& dialog);
+
+// dialog_keys.cpp
+// A control Tab can move the focus to: a tab stop that is shown and enabled.
+bool IsTabStop(const Window& control);
 
 // menu.cpp
 HMENU CreateMenuFromResource(const MenuResource& resource);

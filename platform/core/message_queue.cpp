@@ -130,6 +130,11 @@ bool HandleTextMessage(Window& window, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+void DefaultSystemCommand(HWND window, WPARAM command) {
+    // The low four bits of a system command are the system's own.
+    if ((command & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
+}
+
 }  // namespace core
 
 LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -196,7 +201,7 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             DestroyWindow(handle);
             return 0;
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(handle, WM_CLOSE, 0, 0);
+            DefaultSystemCommand(handle, wParam);
             return 0;
         case WM_PAINT:
             // A procedure that leaves painting to us gets it validated, so

@@ -1,27 +1,26 @@
 // Window classes: registration and look-up by name or atom.
-#include <cctype>
-
 #include "platform/core/internal.h"
 
 namespace core {
 
 namespace {
-bool SameName(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size(); ++i) {
-        if (b[i] == '\0') return false;
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return b[i] == '\0';
-}
+// Only ASCII letters fold: a class name is compared byte by byte otherwise,
+// whatever the process's locale.
+char FoldAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
+
+bool SameClassName(const char* a, const char* b) {
+    if (a == nullptr || b == nullptr) return false;
+    for (; *a != '\0' && *b != '\0'; ++a, ++b)
+        if (FoldAsciiLetter(*a) != FoldAsciiLetter(*b)) return false;
+    return *a == *b;
+}
 
 const WindowClass* FindClass(LPCSTR name) {
     if (name == nullptr) return nullptr;
     for (const WindowClass& windowClass : Core().classes) {
         if (IS_INTRESOURCE(name) ? windowClass.atom == LOWORD(reinterpret_cast<std::uintptr_t>(name))
-                                 : SameName(windowClass.name, name))
+                                 : SameClassName(windowClass.name.c_str(), name))
             return &windowClass;
     }
     return nullptr;
