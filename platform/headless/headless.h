@@ -93,6 +93,9 @@ bool HeadlessIsEnabled(HWND window);
 // The text and check state of a dialog control.
 std::string HeadlessDialogItemText(HWND dialog, int controlId);
 bool HeadlessDialogItemChecked(HWND dialog, int controlId);
+// Every control's text as a dialog shows it, in template order, so texts of
+// controls without a number of their own (group boxes, labels) can be read.
+std::vector<std::string> HeadlessDialogTexts(HWND dialog);
 // The keyboard focus (a window or a control), null when none.
 HWND HeadlessFocus();
 
@@ -103,6 +106,9 @@ struct MenuItemView {
     bool checked;    // MFS_CHECKED
 };
 MenuItemView HeadlessMenuItem(HWND window, UINT command);
+// The menu bar's entries as shown, in display order: pop-up titles and item
+// texts, and an empty text for a separator.
+std::vector<std::string> HeadlessMenuBarTexts(HWND window);
 // The text of the menu-bar pop-up that Alt with its mnemonic letter opened
 // on a window, e.g. "ﾌｧｲﾙ(&F)"; empty while none is open.
 std::string HeadlessOpenMenuPopup(HWND window);
@@ -132,3 +138,10 @@ void HeadlessFailChoosePixelFormat(bool fail);
 void HeadlessFailSetPixelFormat(bool fail);
 // CreateDialogParamA of this template id returns null from now on (0: none).
 void HeadlessFailDialogCreation(UINT templateId);
+
+// ---- The desktop -------------------------------------------------------------
+// From now on the desktop activates every top-level window the moment it is
+// shown, as most window managers do, before the program handles anything
+// else: a dialog that appears takes the focus unless the program takes it
+// back. Off at start.
+void HeadlessActivateWindowsAsShown(bool activate);

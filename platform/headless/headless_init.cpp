@@ -47,7 +47,10 @@ struct Backend final : PlatformBackend {
         DestroySurface(*own);
         Headless()->windows.erase(own->handle);
     }
-    void ShowWindow(BackendWindow* window, bool visible) override { RecordShown(*Own(window), visible); }
+    void ShowWindow(BackendWindow* window, bool visible) override {
+        RecordShown(*Own(window), visible);
+        if (visible && Headless()->activateShownWindows) PlatformWindowActivated(Own(window)->handle);
+    }
     void EnableWindow(BackendWindow* window, bool enabled) override { Own(window)->enabled = enabled; }
     void SetWindowTitle(BackendWindow* window, const char* title) override {
         Own(window)->title = title != nullptr ? title : "";
@@ -173,4 +176,8 @@ void HeadlessFailSetPixelFormat(bool fail) {
 
 void HeadlessFailDialogCreation(UINT templateId) {
     if (headless::Headless() != nullptr) headless::Headless()->failDialogTemplate = templateId;
+}
+
+void HeadlessActivateWindowsAsShown(bool activate) {
+    if (headless::Headless() != nullptr) headless::Headless()->activateShownWindows = activate;
 }

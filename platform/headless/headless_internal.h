@@ -89,6 +89,7 @@ struct State {
     bool failChoosePixelFormat = false;
     bool failSetPixelFormat = false;
     UINT failDialogTemplate = 0;
+    bool activateShownWindows = false;  // a desktop that activates each window as it appears
     std::set<WORD> keysDown;
     std::uint64_t windowsMade = 0;
     // The keyboard focus as shown: a window, or a control in it; null when

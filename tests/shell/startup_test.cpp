@@ -11,9 +11,14 @@ namespace {
 constexpr std::uint32_t White = 0xFFFFFF;
 constexpr std::uint32_t Yellow = 0xFFFF00;
 
+// The desktop activates the selector as it appears, last, so the keyboard
+// is in the main window only because the program takes it back: the first
+// key a person presses moves the view.
 TEST_F(ShellSession, StartsWithTheIcosahedronTheSelectorFilledAndTheFocusInTheMainWindow) {
+    HeadlessActivateWindowsAsShown(true);
+    std::vector<std::uint32_t> startPicture;
     const int exitCode = Run({
-        [] {
+        [&] {
             ASSERT_NE(Viewer(), nullptr);
             ASSERT_NE(Selector(), nullptr);
             EXPECT_EQ(CheckedBoxes(), std::vector<int>{1001});
@@ -32,6 +37,13 @@ TEST_F(ShellSession, StartsWithTheIcosahedronTheSelectorFilledAndTheFocusInTheMa
             EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), 0, 0), Grey25));
             EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), 511, 511), Grey25));
             EXPECT_TRUE(HeadlessMessageBoxes().empty());
+            startPicture = SamplePicture(Viewer());
+            Press(VK_LEFT);
+        },
+        [&] {
+            EXPECT_EQ(CurrentView().longitude, 1);
+            EXPECT_EQ(Field(LongitudeField), "1");
+            EXPECT_NE(SamplePicture(Viewer()), startPicture);
         },
         CloseViewer,
     });
@@ -52,8 +64,16 @@ TEST_F(ShellSession, MenuBarShowsEveryCommandWithItsTextAndOnlyTheFirstStepMarke
         {104,   "ﾊﾞｰｼﾞｮﾝ情報(&A) ...",  false, false},
     };
     // clang-format on
+    // The bar as a person reads it, pop-ups opened: titles, items, separator.
+    const std::vector<std::string> shown = {
+        "ﾌｧｲﾙ(&F)", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)",
+        "表示(&V)", "タイルセレクタ(&S)", "", "背景色", "黒", "25%灰", "75%灰",
+        "加速(&A)", "x1 (&1)", "x2 (&2)", "x5 (&5)",
+        "ﾍﾙﾌﾟ(&H)", "ﾊﾞｰｼﾞｮﾝ情報(&A) ...",
+    };
     const int exitCode = Run({
         [&] {
+            EXPECT_EQ(HeadlessMenuBarTexts(Viewer()), shown);
             for (const auto& item : items) {
                 SCOPED_TRACE(item.text);
                 const MenuItemView view = HeadlessMenuItem(Viewer(), item.command);
