@@ -46,6 +46,13 @@ std::string HeadlessDialogItemText(HWND dialog, int controlId) {
     return control != nullptr ? control->text : std::string();
 }
 
+std::vector<std::string> HeadlessDialogTexts(HWND dialog) {
+    std::vector<std::string> texts;
+    if (const headless::Window* found = headless::FindWindow(dialog))
+        for (const headless::Control& control : found->controls) texts.push_back(control.text);
+    return texts;
+}
+
 bool HeadlessDialogItemChecked(HWND dialog, int controlId) {
     const headless::Control* control = headless::FindControl(dialog, controlId);
     return control != nullptr && control->checked;
@@ -63,6 +70,13 @@ MenuItemView HeadlessMenuItem(HWND window, UINT command) {
                 return MenuItemView{true, item.text, item.radioForm, item.checked};
     }
     return MenuItemView{false, "", false, false};
+}
+
+std::vector<std::string> HeadlessMenuBarTexts(HWND window) {
+    std::vector<std::string> texts;
+    if (const headless::Window* found = headless::FindWindow(window))
+        for (const headless::MenuItem& item : found->menu) texts.push_back(item.text);
+    return texts;
 }
 
 std::string HeadlessOpenMenuPopup(HWND window) {

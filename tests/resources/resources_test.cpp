@@ -1,5 +1,8 @@
-// The resource tables row by row: a wrong text, number, place or order in any
-// row shows up here, before any window is made from it.
+// The rules the resource tables follow, read from the tables before any
+// window is made from them: the menu's nesting, accelerators that match
+// characters, the dialogs' layout and styles, and the icons' shape. The texts
+// a person reads (title, menu, dialog texts) are checked where the person
+// reads them, in the shell's sessions on the headless backend.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,39 +18,41 @@ namespace {
 
 std::string Text(const char* s) { return s == nullptr ? std::string("(null)") : std::string(s); }
 
+// The title (string 103) is what a person finds the window by; the class
+// name is shown nowhere, so it is checked here.
 TEST(Resources, StringTableHoldsTitleAndClassNameOnly) {
     ASSERT_EQ(MorvatResources.strings.size(), 2u);
     EXPECT_EQ(MorvatResources.strings[0].id, 103u);
-    EXPECT_STREQ(MorvatResources.strings[0].text, "morvat");
     EXPECT_EQ(MorvatResources.strings[1].id, 109u);
     EXPECT_STREQ(MorvatResources.strings[1].text, "MORVAT");
 }
 
-TEST(Resources, MenuBarHasEveryItemInOrder) {
+// Which pop-up holds which command; the texts, in the same order, are
+// checked as the menu bar shows them.
+TEST(Resources, MenuBarNestsEveryItemUnderItsPopup) {
     using enum MenuEntryKind;
     struct Row {
         int depth;
         MenuEntryKind kind;
         unsigned id;
-        const char* text;
     };
     // clang-format off
     const Row expected[] = {
-        {0, Popup,     0,     "ﾌｧｲﾙ(&F)"},
-        {1, Item,      105,   "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"},
-        {0, Popup,     0,     "表示(&V)"},
-        {1, Item,      32771, "タイルセレクタ(&S)"},
-        {1, Separator, 0,     nullptr},
-        {1, Popup,     0,     "背景色"},
-        {2, Item,      32776, "黒"},
-        {2, Item,      32777, "25%灰"},
-        {2, Item,      32778, "75%灰"},
-        {0, Popup,     0,     "加速(&A)"},
-        {1, Item,      32773, "x1 (&1)"},
-        {1, Item,      32774, "x2 (&2)"},
-        {1, Item,      32775, "x5 (&5)"},
-        {0, Popup,     0,     "ﾍﾙﾌﾟ(&H)"},
-        {1, Item,      104,   "ﾊﾞｰｼﾞｮﾝ情報(&A) ..."},
+        {0, Popup,     0},      // File
+        {1, Item,      105},
+        {0, Popup,     0},      // View
+        {1, Item,      32771},
+        {1, Separator, 0},
+        {1, Popup,     0},      // background colour
+        {2, Item,      32776},
+        {2, Item,      32777},
+        {2, Item,      32778},
+        {0, Popup,     0},      // acceleration
+        {1, Item,      32773},
+        {1, Item,      32774},
+        {1, Item,      32775},
+        {0, Popup,     0},      // Help
+        {1, Item,      104},
     };
     // clang-format on
     ASSERT_EQ(MorvatResources.menus.size(), 1u);
@@ -59,7 +64,6 @@ TEST(Resources, MenuBarHasEveryItemInOrder) {
         EXPECT_EQ(menu.entries[i].depth, expected[i].depth);
         EXPECT_EQ(menu.entries[i].kind, expected[i].kind);
         EXPECT_EQ(menu.entries[i].id, expected[i].id);
-        EXPECT_EQ(Text(menu.entries[i].text), Text(expected[i].text));
     }
 }
 
@@ -86,7 +90,7 @@ const DialogTemplate* FindDialog(unsigned id) {
 struct ControlRow {
     const char* className;
     int id;
-    const char* text;
+    const char* text;  // null: a fixed text, checked where a person reads it
     short x, y, cx, cy;
     DWORD style;
 };
@@ -94,7 +98,9 @@ struct ControlRow {
 void ExpectControl(const DialogControlTemplate& actual, const ControlRow& expected) {
     EXPECT_EQ(Text(actual.className), Text(expected.className));
     EXPECT_EQ(actual.id, expected.id);
-    EXPECT_EQ(Text(actual.text), Text(expected.text));
+    if (expected.text != nullptr) {
+        EXPECT_EQ(Text(actual.text), Text(expected.text));
+    }
     EXPECT_EQ(actual.x, expected.x);
     EXPECT_EQ(actual.y, expected.y);
     EXPECT_EQ(actual.cx, expected.cx);
@@ -107,7 +113,6 @@ constexpr DWORD Shown = WS_CHILD | WS_VISIBLE;
 TEST(Resources, TileSelectorTemplateHeader) {
     const DialogTemplate* selector = FindDialog(129);
     ASSERT_NE(selector, nullptr);
-    EXPECT_STREQ(selector->caption, "morvat tile selector");
     EXPECT_STREQ(selector->fontName, "ＭＳ Ｐゴシック");
     EXPECT_EQ(selector->pointSize, 9);
     EXPECT_EQ(selector->x, 300);
@@ -121,6 +126,7 @@ TEST(Resources, TileSelectorTemplateHeader) {
 
 // OK, the two group boxes and the eight static fields, at their places in
 // template order: before the boxes, between boxes and buttons, at the end.
+// Their texts are read in the selector as it shows them.
 TEST(Resources, TileSelectorFixedControlsStandInTemplateOrder) {
     const DialogTemplate* selector = FindDialog(129);
     ASSERT_NE(selector, nullptr);
@@ -128,17 +134,17 @@ TEST(Resources, TileSelectorFixedControlsStandInTemplateOrder) {
     const DWORD field = Shown | SS_CENTER | SS_CENTERIMAGE | WS_GROUP;
     // clang-format off
     const struct { std::size_t index; ControlRow row; } expected[] = {
-        {0,  {"BUTTON", 1,    "OK",            5,  270, 60,  15,  Shown | BS_DEFPUSHBUTTON | WS_TABSTOP}},
-        {1,  {"BUTTON", -1,   "Tiles",         5,  30,  60,  235, Shown | BS_GROUPBOX}},
-        {25, {"BUTTON", -1,   "Icosahedra",    70, 5,   152, 316, Shown | BS_GROUPBOX}},
-        {86, {"STATIC", 1084, "59-icosahedra", 5,  10,  60,  15,  field | SS_SUNKEN}},
-        {87, {"STATIC", 1085, "0",             5,  290, 20,  10,  field}},
-        {88, {"STATIC", 1086, "0",             25, 290, 20,  10,  field}},
-        {89, {"STATIC", 1087, "0",             45, 290, 20,  10,  field}},
-        {90, {"STATIC", 1088, "",              5,  300, 20,  10,  field}},
-        {91, {"STATIC", 1089, "",              25, 300, 20,  10,  field}},
-        {92, {"STATIC", 1090, "",              5,  310, 20,  10,  field}},
-        {93, {"STATIC", 1091, "",              45, 300, 20,  10,  field}},
+        {0,  {"BUTTON", 1,    nullptr, 5,  270, 60,  15,  Shown | BS_DEFPUSHBUTTON | WS_TABSTOP}},
+        {1,  {"BUTTON", -1,   nullptr, 5,  30,  60,  235, Shown | BS_GROUPBOX}},
+        {25, {"BUTTON", -1,   nullptr, 70, 5,   152, 316, Shown | BS_GROUPBOX}},
+        {86, {"STATIC", 1084, nullptr, 5,  10,  60,  15,  field | SS_SUNKEN}},
+        {87, {"STATIC", 1085, nullptr, 5,  290, 20,  10,  field}},
+        {88, {"STATIC", 1086, nullptr, 25, 290, 20,  10,  field}},
+        {89, {"STATIC", 1087, nullptr, 45, 290, 20,  10,  field}},
+        {90, {"STATIC", 1088, nullptr, 5,  300, 20,  10,  field}},
+        {91, {"STATIC", 1089, nullptr, 25, 300, 20,  10,  field}},
+        {92, {"STATIC", 1090, nullptr, 5,  310, 20,  10,  field}},
+        {93, {"STATIC", 1091, nullptr, 45, 300, 20,  10,  field}},
     };
     // clang-format on
     for (const auto& e : expected) {
@@ -181,29 +187,13 @@ TEST(Resources, PresetButtonsFollowTheColumnRuleAndCarryThePresetCaptions) {
                        static_cast<short>(15 + 15 * row), columnWidth[column], 14,
                        Shown | BS_PUSHBUTTON | WS_TABSTOP});
     }
-    // The corners of the three columns, as a person reads them.
-    // clang-format off
-    const struct { int index; const char* caption; short x, y; } corners[] = {
-        {26 + 0,  "1: A",          80,  15},
-        {26 + 19, "20: f2g2",      80,  300},
-        {26 + 20, "21: De1",       125, 15},
-        {26 + 40, "41: De1f1rg2",  170, 15},
-        {26 + 33, "34 e1f1r",      125, 210},
-        {26 + 59, "47l: Ef1l",     170, 300},
-    };
-    // clang-format on
-    for (const auto& c : corners) {
-        SCOPED_TRACE(c.caption);
-        EXPECT_STREQ(selector->controls[c.index].text, c.caption);
-        EXPECT_EQ(selector->controls[c.index].x, c.x);
-        EXPECT_EQ(selector->controls[c.index].y, c.y);
-    }
 }
 
+// The About box's layout; its caption and lines are read in the box as it
+// shows them.
 TEST(Resources, AboutBoxTemplate) {
     const DialogTemplate* about = FindDialog(103);
     ASSERT_NE(about, nullptr);
-    EXPECT_STREQ(about->caption, "ﾊﾞｰｼﾞｮﾝ情報");
     EXPECT_STREQ(about->fontName, "System");
     EXPECT_EQ(about->pointSize, 8);
     EXPECT_EQ(about->x, 22);
@@ -214,24 +204,17 @@ TEST(Resources, AboutBoxTemplate) {
     ASSERT_EQ(about->controls.size(), 6u);
     // clang-format off
     const ControlRow expected[] = {
-        {"STATIC", 2,  "107",                                14,  9,  20,  20, Shown | SS_ICON},
-        {"STATIC", -1, "morvat Version 1.2",                 49,  10, 119, 8,  Shown | WS_GROUP | SS_NOPREFIX},
-        {"STATIC", -1, nullptr,                              49,  20, 119, 8,  Shown | WS_GROUP},
-        {"BUTTON", 1,  "OK",                                 195, 6,  30,  11, Shown | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
-        {"STATIC", -1, "↑↓ 緯度、←→ 経度、PgUp/PgDn 遠近", 15,  35, 205, 10, Shown | WS_GROUP},
-        {"STATIC", -1, "[Home] 初期位置",                    15,  50, 205, 10, Shown | WS_GROUP},
+        {"STATIC", 2,  "107",   14,  9,  20,  20, Shown | SS_ICON},
+        {"STATIC", -1, nullptr, 49,  10, 119, 8,  Shown | WS_GROUP | SS_NOPREFIX},
+        {"STATIC", -1, nullptr, 49,  20, 119, 8,  Shown | WS_GROUP},
+        {"BUTTON", 1,  nullptr, 195, 6,  30,  11, Shown | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
+        {"STATIC", -1, nullptr, 15,  35, 205, 10, Shown | WS_GROUP},
+        {"STATIC", -1, nullptr, 15,  50, 205, 10, Shown | WS_GROUP},
     };
     // clang-format on
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE("About control " + std::to_string(i));
-        ControlRow row = expected[i];
-        if (row.text == nullptr) {
-            // Our own wording: any short, non-empty line.
-            ASSERT_NE(about->controls[i].text, nullptr);
-            EXPECT_GT(std::strlen(about->controls[i].text), 0u);
-            row.text = about->controls[i].text;
-        }
-        ExpectControl(about->controls[i], row);
+        ExpectControl(about->controls[i], expected[i]);
     }
 }
 

@@ -127,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { EXPECT_TRUE(HeadlessClickCloseBox(AboutBox())); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the About box says, as a person reads it: the version, a line of our
+// own, "OK" and the two lines of help on the keys.
+TEST_F(ShellSession, AboutBoxShowsTheVersionAndTheHelpOnTheKeys) {
+    const int exitCode = Run({
+        [] { ClickMenu(CommandAbout); },
+        [] {
+            ASSERT_NE(AboutBox(), nullptr);
+            const std::vector<std::string> texts = HeadlessDialogTexts(AboutBox());
+            ASSERT_EQ(texts.size(), 6u);
+            EXPECT_EQ(texts[1], "morvat Version 1.2");
+            EXPECT_FALSE(texts[2].empty());
+            EXPECT_EQ(texts[3], "OK");
+            EXPECT_EQ(texts[4], "↑↓ 緯度、←→ 経度、PgUp/PgDn 遠近");
+            EXPECT_EQ(texts[5], "[Home] 初期位置");
+            EXPECT_TRUE(HeadlessClickDialogItem(AboutBox(), IDOK));
+        },
+        CloseViewer,
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
 // Closed, the selector comes back filled from the current state, and the
 // focus returns to the main window; open, the command only focuses "OK".
 TEST_F(ShellSession, TileSelectorCommandReopensOnceAndNeverDuplicates) {

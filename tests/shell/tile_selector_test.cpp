@@ -18,6 +18,42 @@ bool OnlyBackground(const std::vector<std::uint32_t>& picture) {
     return true;
 }
 
+// Every text of the selector as a person reads it at start, in template
+// order: "OK", the "Tiles" box with one check box per tile label, the
+// "Icosahedra" box with one button per preset caption, the preset label and
+// the view numbers.
+TEST_F(ShellSession, SelectorShowsItsTextsInTemplateOrder) {
+    const std::vector<std::string> labels = {"0",  "1",   "2r",  "2l",  "3",   "4r",  "4l",  "5r",
+                                             "5l", "6r",  "6l",  "7",   "8",   "9r",  "9l",  "10r",
+                                             "10l", "11r", "11l", "12",  "13r", "13l", "14"};
+    std::vector<std::string> expected = {"OK", "Tiles"};
+    expected.insert(expected.end(), labels.begin(), labels.end());
+    expected.emplace_back("Icosahedra");
+    for (const Preset& preset : PresetTable) expected.emplace_back(preset.caption);
+    for (const char* field : {"59-icosahedra", "0", "0", "80", "", "", "", ""}) expected.emplace_back(field);
+    // The preset buttons' column heads and ends, and the caption without a colon.
+    // clang-format off
+    const struct { std::size_t index; const char* caption; } buttons[] = {
+        {26 + 0,  "1: A"},
+        {26 + 19, "20: f2g2"},
+        {26 + 20, "21: De1"},
+        {26 + 33, "34 e1f1r"},
+        {26 + 40, "41: De1f1rg2"},
+        {26 + 59, "47l: Ef1l"},
+    };
+    // clang-format on
+    const int exitCode = Run({
+        [&] {
+            const std::vector<std::string> shown = HeadlessDialogTexts(Selector());
+            EXPECT_EQ(shown, expected);
+            ASSERT_EQ(shown.size(), 94u);
+            for (const auto& b : buttons) EXPECT_EQ(shown[b.index], b.caption);
+        },
+        CloseViewer,
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
 // The preset sets the boxes, the label and the focus at once; the picture
 // waits for "OK".
 TEST_F(ShellSession, PresetChecksItsBoxesAndThePictureChangesOnlyOnOk) {
