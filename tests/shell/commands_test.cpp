@@ -204,17 +204,35 @@ TEST_F(ShellSession, TileSelectorCommandThatCannotCreateKeepsTheFocusAndRetries)
 }
 
 // Only the low 16 bits name the command; numbers outside the table go to the
-// default procedure and change nothing.
+// default procedure as WM_COMMAND with their wParam and lParam, and its result
+// comes back. Three of the numbers are also message numbers whose default
+// handling shows (WM_SETTEXT retitles, WM_GETTEXTLENGTH answers the title's
+// length, WM_CLOSE closes), so a command handed on as another message is seen.
 TEST_F(ShellSession, CommandNumbersOutsideTheTableGoToTheDefaultProcedure) {
+    static const char renamed[] = "renamed";
+    // clang-format off
+    const struct { WPARAM command; LPARAM lParam; } unknown[] = {
+        {0,                0},
+        {106,              0},
+        {32772,            0},
+        {40000,            0},
+        {WM_SETTEXT,       reinterpret_cast<LPARAM>(renamed)},
+        {WM_GETTEXTLENGTH, 0},
+        {WM_CLOSE,         0},
+    };
+    // clang-format on
     const int exitCode = Run({
-        [] {
+        [&] {
             const int swapsBefore = HeadlessSwapCount(Viewer());
-            for (WPARAM unknown : {WPARAM(0), WPARAM(106), WPARAM(32772), WPARAM(40000)}) {
-                const LRESULT expected = DefWindowProcA(Viewer(), WM_COMMAND, unknown, 0);
-                EXPECT_EQ(SendMessageA(Viewer(), WM_COMMAND, unknown, 0), expected) << unknown;
+            for (const auto& u : unknown) {
+                SCOPED_TRACE(u.command);
+                ASSERT_NE(Viewer(), nullptr);
+                const LRESULT expected = DefWindowProcA(Viewer(), WM_COMMAND, u.command, u.lParam);
+                EXPECT_EQ(SendMessageA(Viewer(), WM_COMMAND, u.command, u.lParam), expected);
             }
+            ASSERT_NE(Viewer(), nullptr);
+            EXPECT_EQ(HeadlessWindowText(Viewer()), "morvat");
             EXPECT_EQ(CurrentView(), StartView);
-            EXPECT_NE(Viewer(), nullptr);
             EXPECT_NE(Selector(), nullptr);
             EXPECT_EQ(AboutBox(), nullptr);
             EXPECT_EQ(HeadlessSwapCount(Viewer()), swapsBefore);
