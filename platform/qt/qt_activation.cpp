@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstddef>
 
 #include "platform/backend.h"
 #include "platform/qt/qt_state.h"
+#include "platform/qt/qt_top_widget.h"
 #include "platform/qt/qt_window.h"
 
 namespace {
@@ -46,4 +48,17 @@ void ActivateIfWanted(QtWindow& window) {
         return;
     }
     window.top->activateWindow();
+}
+
+void FocusLayerWindow(QtWindow& window, int controlIndex) {
+    if (controlIndex < 0) {
+        if (window.gl == nullptr) {
+            window.top->setFocus(Qt::OtherFocusReason);
+        }
+    } else if (static_cast<std::size_t>(controlIndex) < window.controls.size()) {
+        // Keyboard focus is shown as such: the focus frame is drawn.
+        window.controls[static_cast<std::size_t>(controlIndex)].widget->setFocus(Qt::TabFocusReason);
+    }
+    // Keys go to the focus, so its window must be the active one.
+    WantActive(window);
 }

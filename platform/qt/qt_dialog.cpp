@@ -1,16 +1,19 @@
+#include "platform/qt/qt_dialog.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <string>
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_gl.h"
 #include "platform/qt/qt_icons.h"
 #include "platform/qt/qt_screen_position.h"
 #include "platform/qt/qt_state.h"
+#include "platform/qt/qt_static_text.h"
 #include "platform/qt/qt_style.h"
+#include "platform/qt/qt_top_widget.h"
 #include "platform/qt/qt_window.h"
 
 namespace {
@@ -94,26 +97,6 @@ QPoint ClientOrigin(const QtWindow* owner) {
 }
 
 }  // namespace
-
-QString StaticTextForDisplay(const char* text, DWORD style) {
-    if (text == nullptr) {
-        return {};
-    }
-    if ((style & SS_NOPREFIX) != 0) {
-        return QString::fromUtf8(text);
-    }
-    std::string shown;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (*c == '&') {
-            ++c;
-            if (*c == '\0') {
-                break;
-            }
-        }
-        shown += *c;
-    }
-    return QString::fromStdString(shown);
-}
 
 QtWindow* CreateDialogWindow(const WindowDescription& description, const QtWindow* owner) {
     auto* window = new QtWindow;

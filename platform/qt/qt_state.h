@@ -1,6 +1,7 @@
 // What the Qt backend keeps between calls: the windows it made, whether the
 // person did something since the last wait, and the widgets waiting to be
-// freed.
+// freed. Every file of the backend reads and writes it; it is defined in
+// qt_state.cpp.
 #pragma once
 
 #include <QPointer>
@@ -48,7 +49,3 @@ auto ReportInput(Report report) {
 // Frees the widgets of destroyed windows when no handler of theirs can be on
 // the stack.
 void FreeDoomedWidgets();
-
-// The window whose top-level widget or GL client area an object belongs to;
-// null for objects the layer did not make (Qt's own menus, message boxes).
-QtWindow* FindLayerWindow(const QObject* object);

@@ -5,7 +5,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_static_text.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The Qt backend's record of one top-level window and the widgets that show
-// it.
+// it, and finding the record a Qt object belongs to.
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
 #include "platform/backend.h"
@@ -11,7 +10,10 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
+class QObject;
+class QWidget;
 class GLClientWindow;
+class LayerTopWidget;
 
 // One entry of a menu bar, at the same index as in the window description.
 struct QtMenuEntry {
@@ -32,23 +34,6 @@ struct QtControl {
     QWidget* widget = nullptr;
 };
 
-// The top-level widget of a frame or a dialog. Its close box is reported to
-// the core, which decides whether the window goes.
-class LayerTopWidget : public QWidget {
-public:
-    explicit LayerTopWidget(HWND handle);
-    void Forget() { handle_ = nullptr; }
-    HWND Handle() const { return handle_; }
-    GLClientWindow* gl = nullptr;  // frames only
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    HWND handle_;
-};
-
 struct QtWindow {
     HWND handle = nullptr;
     WindowKind kind = WindowKind::Frame;
@@ -63,21 +48,15 @@ struct QtWindow {
     QWidget* owner = nullptr;  // the owner's top-level widget, for stacking
 };
 
-// The core holds backend windows and contexts as opaque pointers; these are
-// the only conversions between them and the Qt records.
+// The core holds backend windows as opaque pointers; these are the only
+// conversions between them and the Qt records.
 inline QtWindow* AsQt(BackendWindow* window) { return reinterpret_cast<QtWindow*>(window); }
 inline BackendWindow* AsBackend(QtWindow* window) { return reinterpret_cast<BackendWindow*>(window); }
 
-// Frames: qt_frame.cpp
-QtWindow* CreateFrame(const WindowDescription& description);
-void SetMenuEntryLook(QtWindow& window, int entryIndex, const char* text, bool radioForm,
-                      bool checked);
-void OpenMenuEntry(QtWindow& window, int entryIndex);
+// The window whose top-level widget or GL client area an object belongs to;
+// null for objects the layer did not make (Qt's own menus, message boxes).
+QtWindow* FindLayerWindow(const QObject* object);
 
-// Dialogs: qt_dialog.cpp
-QtWindow* CreateDialogWindow(const WindowDescription& description, const QtWindow* owner);
-void SetDialogControlText(QtWindow& dialog, int controlIndex, const char* text);
-void SetDialogControlChecked(QtWindow& dialog, int controlIndex, bool checked);
-// The text a static shows for a resource text: "&&" is "&", a single "&"
-// marks the mnemonic and is not shown, unless SS_NOPREFIX.
-QString StaticTextForDisplay(const char* text, DWORD style);
+// Keeps a dialog or box stacked above its owner's window, as the window
+// manager's transient; nothing when there is no owner window yet.
+void KeepAboveOwner(QWidget* dialog, QWidget* owner);
