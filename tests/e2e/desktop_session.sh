@@ -19,9 +19,13 @@ screen_size=1600x1024
 source "$(dirname "$script")/session_lib.sh"
 
 launch_viewer
-sleep 1
 
-# Where the window manager put the two client areas.
+# Where the window manager put the two client areas: read once the window
+# manager has framed both (a framed window's parent is the frame, not the
+# root) and the screen stands still.
+wait_for 20 framed "$main" || fail "the window manager did not frame the main window"
+wait_for 20 framed "$selector" || fail "the window manager did not frame the tile selector"
+wait_until_still
 read -r mx my mw mh <<<"$(screen_geometry "$main")"
 read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
 px=$((mx + (mw - 512) / 2))
@@ -30,9 +34,9 @@ py=$((my + mh - 512))  # the picture: the bottom 512 x 512 under the menu bar
 units_x() { echo $(($1 * sw / 229)); }
 units_y() { echo $(($1 * sh / 328)); }
 
-root_shot() { import -window root "$work/$1.png"; }
 root_pixel() { pixel "$1" "$2" "$3"; }
 active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+is_active() { [ "$(active_window)" = "$1" ]; }
 # Pixels that differ by more than a trace between two root pictures, in one area.
 area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y
   convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"
@@ -43,12 +47,19 @@ area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y
 }
 picture_area="512x512+$px+$py"
 selector_area="${sw}x${sh}+$sx+$sy"
-# Presses a key with pictures of the screen before and after it;
-# key_changed then tells how many pixels of an area the key changed.
-press_key() {
+# Presses a key with pictures of the screen before and after it; key_changed
+# then tells how many pixels of an area the key changed. The picture after
+# is taken once the area the key should change has changed (or 20 s went
+# by) and the screen stands still.
+area_changed_since() {  # shot area
+  root_shot now
+  [ "$(area_difference "$1" now "$2")" -gt 0 ]
+}
+press_key() {  # key area-it-should-change
   root_shot before-key
   xdotool key "$1"
-  sleep 0.7
+  wait_for 20 area_changed_since before-key "$2" || true
+  wait_until_still
   root_shot after-key
 }
 key_changed() { area_difference before-key after-key "$1"; }
@@ -58,22 +69,31 @@ click_title_bar() {  # window
   local x y w h
   read -r x y w h <<<"$(screen_geometry "$1")"
   xdotool mousemove $((x + w / 3)) $((y - 6)) click 1
-  sleep 0.7
 }
 
 # (a) The start picture is what the screen shows: white above the centre,
 # yellow below it, grey around the solid. (The selector's frame may overlap
 # the picture's right edge: 300 units can be a little less than 512 pixels.)
-root_shot start
 cx=$((px + 256))
 cy=$((py + 256))
-for probe in "$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner" \
-             "$((px + 440)) $((py + 256)) 64,64,64 background" \
-             "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow"; do
-  read -r at_x at_y want what <<<"$probe"
-  got=$(root_pixel start "$at_x" "$at_y")
-  near "$got" "$want" || fail "the screen shows $got at $at_x,$at_y, not the start picture's $what ($want)"
-done
+probes=("$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner"
+        "$((px + 440)) $((py + 256)) 64,64,64 background"
+        "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow")
+start_picture_shown() {
+  local probe at_x at_y want what
+  root_shot start
+  for probe in "${probes[@]}"; do
+    read -r at_x at_y want what <<<"$probe"
+    near "$(root_pixel start "$at_x" "$at_y")" "$want" || return 1
+  done
+}
+if ! wait_for 20 start_picture_shown; then
+  for probe in "${probes[@]}"; do
+    read -r at_x at_y want what <<<"$probe"
+    got=$(root_pixel start "$at_x" "$at_y")
+    near "$got" "$want" || fail "the screen shows $got at $at_x,$at_y, not the start picture's $what ($want)"
+  done
+fi
 
 # (b) The selector's client area starts 300 x 0 dialog units from the main
 # window's client area (the picture, below the menu bar), give or take
@@ -85,27 +105,29 @@ dy=$((sy - py))
   fail "the selector's client area is at $sx,$sy; 300, 0 dialog units from the main window's is $want_x,$py"
 
 # (c) The main window is the active one, and a key moves the eye at once.
-[ "$(active_window)" = "$main" ] ||
+wait_for 10 is_active "$main" ||
   fail "right after start the active window is $(active_window), not the main window $main"
-press_key Left
+press_key Left "$picture_area"
 [ "$(key_changed "$picture_area")" -gt 500 ] || fail "Left right after start did not move the picture"
 [ "$(key_changed "$selector_area")" -gt 0 ] || fail "the selector's view fields did not follow the Left key"
 
 # (d) A preset click, then the main window's title bar and Left: the eye
 # moves, the selector stays as it is.
+root_shot before-preset
 xdotool mousemove $((sx + $(units_x 102))) $((sy + $(units_y 22))) click 1  # "1: A"
-sleep 0.7
+wait_for 20 area_changed_since before-preset "$selector_area" || fail "a click on \"1: A\" did not change the selector"
+wait_until_still
 click_title_bar "$main"
-[ "$(active_window)" = "$main" ] || fail "a click on the main window's title bar left $(active_window) active"
-press_key Left
+wait_for 10 is_active "$main" || fail "a click on the main window's title bar left $(active_window) active"
+press_key Left "$picture_area"
 [ "$(key_changed "$picture_area")" -gt 500 ] ||
   fail "after a click on the main window's title bar, Left did not move the picture"
 
 # The selector's title bar, then Tab: the selector's focus moves, the
 # picture stays.
 click_title_bar "$selector"
-[ "$(active_window)" = "$selector" ] || fail "a click on the selector's title bar left $(active_window) active"
-press_key Tab
+wait_for 10 is_active "$selector" || fail "a click on the selector's title bar left $(active_window) active"
+press_key Tab "$selector_area"
 [ "$(key_changed "$selector_area")" -gt 0 ] ||
   fail "after a click on the selector's title bar, Tab did not move the selector's focus"
 [ "$(key_changed "$picture_area")" -eq 0 ] ||
@@ -115,24 +137,23 @@ press_key Tab
 # window is active again and takes keys. While the box is open, it is the
 # active window.
 click_title_bar "$main"
+wait_for 10 is_active "$main" || fail "a click on the main window's title bar left $(active_window) active"
 xdotool key alt+question
-about=$(timeout 10 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' | head -n 1) ||
+about=$(timeout 20 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' | head -n 1) ||
   fail "Alt+? did not open the About box"
-sleep 0.5
-[ "$(active_window)" = "$about" ] || fail "the About box is open but $(active_window) is active"
-# The main window's title bar while the box is open: the box stays the
-# active window, since the keys go to it.
+wait_for 10 is_active "$about" || fail "the About box is open but $(active_window) is active"
+# The main window's title bar while the box is open: the box stays (or at
+# once becomes again) the active window, since the keys go to it.
 click_title_bar "$main"
-[ "$(active_window)" = "$about" ] ||
+sleep 0.5
+wait_until_still
+wait_for 10 is_active "$about" ||
   fail "after a click on the main window's title bar under the About box, $(active_window) is active"
 wmctrl -i -c "$about"
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-sleep 0.7
-[ "$(active_window)" = "$main" ] || fail "after the About box closed $(active_window) is active, not the main window"
-press_key Up
+about_gone() { ! xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1; }
+wait_for 20 about_gone || fail "the About box did not close on the window manager's request"
+wait_for 10 is_active "$main" || fail "after the About box closed $(active_window) is active, not the main window"
+press_key Up "$picture_area"
 [ "$(key_changed "$picture_area")" -gt 500 ] ||
   fail "after the About box closed, Up did not move the picture"
 

@@ -38,7 +38,7 @@ take_picture() {  # shot
 start_window_manager
 
 launch_viewer
-sleep 1
+wait_for_start_picture
 import -window root "$work/scale1.png"
 take_picture scale1
 [ "$picture_size" -eq 512 ] || fail "at scale 1 the client area is $picture_size pixels wide, not 512"
@@ -47,7 +47,7 @@ close_and_expect_exit_zero
 
 echo "Xft.dpi: 192" | xrdb -nocpp -merge
 launch_viewer
-sleep 1
+wait_for_start_picture
 import -window root "$work/scale2.png"
 take_picture scale2
 [ "$picture_size" -eq 1024 ] || fail "at scale 2 the client area is $picture_size pixels wide, not 1024"

@@ -23,8 +23,11 @@ cleanup() {
 trap cleanup EXIT
 
 # On failure the screenshots are kept in MORVAT_E2E_SHOTS, when it names a folder.
+# A failure also says whether the window manager was still running: without
+# it no window is activated or closed on request, whatever the viewer does.
 fail() {
   echo "${fail_prefix:-FAIL}: $*" >&2
+  window_manager_report >&2
   if [ -n "${MORVAT_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$MORVAT_E2E_SHOTS"/ 2>/dev/null || true; fi
   exit 1
 }
@@ -45,13 +48,24 @@ client_geometry() {
 
 # Starts openbox once per display (it also keeps the display from resetting
 # between clients, which would drop its X resources).
-window_manager_started=
+window_manager_pid=
 start_window_manager() {
-  [ -n "$window_manager_started" ] && return 0
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
+  [ -n "$window_manager_pid" ] && return 0
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  pids+=($window_manager_pid)
   for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-  window_manager_started=1
+}
+
+window_manager_report() {
+  [ -n "$window_manager_pid" ] || return 0
+  if kill -0 "$window_manager_pid" 2>/dev/null; then
+    echo "  (openbox is running; wmctrl -m: $(wmctrl -m 2>&1 | head -n 1))"
+  else
+    local code=0
+    wait "$window_manager_pid" 2>/dev/null || code=$?
+    echo "  (openbox had ended, exit status $code; its output: $(tail -n 20 "$work/openbox.log" 2>/dev/null))"
+  fi
 }
 
 # Starts the window manager and the viewer, and sets viewer_pid, main and
@@ -91,7 +105,7 @@ start_viewer() {
   # leaves both windows where the window manager put them.
   xdotool windowmove --sync "$main" 0 0 2>/dev/null || xdotool windowmove "$main" 0 0
   xdotool windowmove --sync "$selector" 640 0 2>/dev/null || xdotool windowmove "$selector" 640 0
-  sleep 1
+  wait_for_start_picture
   read -r _ _ mw mh <<<"$(client_geometry "$main")"
   read -r _ _ sw sh <<<"$(client_geometry "$selector")"
   px=$(((mw - 512) / 2))
@@ -116,6 +130,68 @@ close_and_expect_exit_zero() {
   fi
   wait "$viewer_pid" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code; stderr: $(cat "$work/stderr")"
+}
+
+# A picture of the whole screen, as the person sees it.
+root_shot() { import -window root "$work/$1.png"; }
+
+# Waits until the screen has stopped changing for a second: the viewer has
+# worked through the input queued for it.
+wait_until_still() {
+  local still=0 changed
+  import -window root "$work/still-a.png"
+  for _ in $(seq 60); do
+    sleep 0.5
+    import -window root "$work/still-b.png"
+    changed=$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1 || true)
+    if [ "${changed%%.*}" = 0 ]; then
+      still=$((still + 1))
+      [ $still -ge 2 ] && return 0
+    else
+      still=0
+    fi
+    mv "$work/still-b.png" "$work/still-a.png"
+  done
+  fail "the screen still changes after 30 s"
+}
+
+# Runs a check again and again until it holds or the seconds are up; the
+# check's status. (Beside a loaded test run the viewer and the window
+# manager may take seconds to answer, so a fixed pause is never enough.)
+wait_for() {  # seconds command...
+  local limit=$(($(date +%s) + $1))
+  shift
+  until "$@"; do
+    [ "$(date +%s)" -ge "$limit" ] && return 1
+    sleep 0.2
+  done
+}
+
+# A window the window manager has framed: its parent is no longer the root.
+framed() { ! xwininfo -children -id "$1" | grep -q 'Parent window id: .*(the root window)'; }
+
+# The screen shows the main window's start picture: grey in its top-left
+# corner, white just above the centre and yellow just below it. The picture
+# is the client area's bottom square, at whatever scale the screen has.
+start_picture_on_screen() {
+  local mx my mw mh cx cy step
+  read -r mx my mw mh <<<"$(screen_geometry "$main")"
+  cx=$((mx + mw / 2))
+  cy=$((my + mh - mw / 2))
+  step=$((mw / 25))
+  root_shot start-wait
+  near "$(pixel start-wait $((mx + 4)) $((my + mh - mw + 4)))" 64,64,64 &&
+    near "$(pixel start-wait "$cx" $((cy - step)))" 255,255,255 &&
+    near "$(pixel start-wait "$cx" $((cy + step)))" 255,255,0
+}
+
+# Waits until the window manager has framed both windows and the start
+# picture is on the screen, standing still.
+wait_for_start_picture() {
+  wait_for 20 framed "$main" || fail "the window manager did not frame the main window"
+  wait_for 20 framed "$selector" || fail "the window manager did not frame the tile selector"
+  wait_for 30 start_picture_on_screen || fail "the start picture did not appear on the screen within 30 s"
+  wait_until_still
 }
 
 # Colour of one pixel of a picture taken by shot, as "R,G,B" (0..255).

@@ -36,25 +36,6 @@ picture_difference() {
   compare -metric AE -fuzz 2% "$work/$1-picture.png" "$work/$2-picture.png" null: 2>&1 || true
 }
 alive() { kill -0 "$viewer_pid" 2>/dev/null; }
-# Waits until the screen has stopped changing for a second: the viewer has
-# worked through the input queued for it.
-wait_until_still() {
-  local still=0 changed
-  import -window root "$work/still-a.png"
-  for _ in $(seq 60); do
-    sleep 0.5
-    import -window root "$work/still-b.png"
-    changed=$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1 || true)
-    if [ "${changed%%.*}" = 0 ]; then
-      still=$((still + 1))
-      [ $still -ge 2 ] && return 0
-    else
-      still=0
-    fi
-    mv "$work/still-b.png" "$work/still-a.png"
-  done
-  fail "the screen still changes 30 s after the storm"
-}
 about_window() { xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1 || true; }
 
 # The storm is built into the array `commands` without subshells, which

@@ -41,24 +41,28 @@ start_share=$(solid_share start "$px" "$py")
 # viewer activates the right window on its own.)
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key --delay 30 Left Left Left Left Left Left Left Left Left Left Up Up Up Up Up
-sleep 1
-shot turned
-changed=$(compare -metric AE "$work/start.png" "$work/turned.png" null: 2>&1 || true)
-[ "${changed%%.*}" -gt 500 ] 2>/dev/null ||
-  fail "the arrow keys changed only $changed pixels of the picture"
+turned() {
+  shot turned
+  changed=$(compare -metric AE "$work/start.png" "$work/turned.png" null: 2>&1 || true)
+  [ "${changed%%.*}" -gt 500 ] 2>/dev/null
+}
+wait_for 20 turned || fail "the arrow keys changed only $changed pixels of the picture"
 
 # "8: H" in the selector, then "OK". Dialog units -> pixels from the
 # selector's own size (229 x 328 units).
 click_unit() {
   xdotool mousemove --window "$selector" $(($1 * sw / 229)) $(($2 * sh / 328)) click 1
 }
+wait_until_still
 click_unit 102 127   # "8: H": first column, eighth row
-sleep 0.5
+wait_until_still
 click_unit 35 277    # "OK"
-sleep 1
-shot stellated
-stellated_share=$(solid_share stellated "$px" "$py")
-awk -v a="$stellated_share" -v b="$start_share" 'BEGIN { exit !(a > b + 0.05) }' ||
+stellated() {
+  shot stellated
+  stellated_share=$(solid_share stellated "$px" "$py")
+  awk -v a="$stellated_share" -v b="$start_share" 'BEGIN { exit !(a > b + 0.05) }'
+}
+wait_for 20 stellated ||
   fail "after \"8: H\" and OK the solid covers $stellated_share of the picture, before $start_share"
 
 # Alt+? opens the About box; Enter closes it.
