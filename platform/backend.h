@@ -11,6 +11,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "resource.h"
 #include "win32.h"
@@ -221,3 +222,8 @@ bool PlatformMouseMove(HWND handle, int x, int y);
 // of high-resolution wheels; positive away from the person) with the
 // pointer over a window, at (screenX, screenY): WM_MOUSEWHEEL to it.
 bool PlatformMouseWheel(HWND handle, int delta, int screenX, int screenY);
+
+// ---- Look-ups: what a backend may read of the program's resources ------------
+// Every menu of every resource module the program registered, in the order
+// registered; empty before the first registration.
+std::vector<const MenuResource*> PlatformRegisteredMenus();

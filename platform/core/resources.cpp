@@ -61,6 +61,16 @@ HINSTANCE RegisterResourceModule(const ResourceModule* module) {
     return MakeHandle<HINSTANCE>(handle);
 }
 
+std::vector<const MenuResource*> PlatformRegisteredMenus() {
+    std::vector<const MenuResource*> menus;
+    if (!core::Started()) return menus;
+    // Handles are numbered in the order given out: the map's order is the
+    // order of registration.
+    for (const auto& entry : core::Core().modules)
+        for (const MenuResource& menu : entry.second->menus) menus.push_back(&menu);
+    return menus;
+}
+
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferSize) {
     const ResourceModule* module = core::FindModule(instance);
     if (module == nullptr || buffer == nullptr || bufferSize <= 0) return 0;

@@ -134,7 +134,6 @@ bool QtStart(int& argc, char** argv, std::string* whyNot) {
     QApplication::setStyle(new LayerStyle);
     QtState() = QtBackendState{};
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
-    QtState().menuBarHeight = MeasureMenuBarHeight();
     layer.keyFilter = std::make_unique<KeyInputFilter>();
     layer.application->installEventFilter(layer.keyFilter.get());
     WatchActivation();

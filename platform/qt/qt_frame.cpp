@@ -43,7 +43,7 @@ QtWindow* CreateFrame(const WindowDescription& description) {
         BuildMenuBar(window, description.menu);
         // The height the metrics report, so that the client area comes out
         // exactly as the program computed it.
-        menuHeight = QtState().menuBarHeight;
+        menuHeight = MenuBarHeight();
         window->menuBar->setFixedHeight(menuHeight);
         layout->setMenuBar(window->menuBar);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_top_widget.h"
 #include "platform/qt/qt_window.h"
@@ -11,7 +12,7 @@
 int QtSystemMetric(int index) {
     // Qt sizes a top-level window without the window manager's frame and
     // caption, so the only part to subtract is the menu bar.
-    return index == SM_CYMENU ? QtState().menuBarHeight : 0;
+    return index == SM_CYMENU ? MenuBarHeight() : 0;
 }
 
 DialogBaseUnits QtDialogUnits(const char* fontName, int pointSize) {

@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "platform/backend.h"
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_top_widget.h"
 #include "platform/qt/qt_window.h"
@@ -50,14 +53,39 @@ void ConnectMenuClosed(QtWindow* window, QMenu* menu) {
     });
 }
 
+// The height Qt gives a bar holding a menu's bar entries. Without a menu
+// the bar holds one blank entry: a line of the font, which is what a program
+// with no menu registered is told (an empty bar has no height at all).
+int MeasuredBarHeight(const MenuResource* menu) {
+    QMenuBar probe;
+    if (menu == nullptr) {
+        probe.addMenu(QStringLiteral(" "));
+    } else {
+        for (const MenuEntry& entry : menu->entries) {
+            if (entry.depth == 0 && entry.text != nullptr) {
+                probe.addMenu(MenuText(entry.text));
+            }
+        }
+    }
+    return probe.sizeHint().height();
+}
+
 }  // namespace
 
-int MeasureMenuBarHeight() {
-    QMenuBar probe;
-    probe.addMenu(QStringLiteral("&File"));
-    probe.addMenu(QString::fromUtf8("ﾌｧｲﾙ(&F)"));
-    probe.addMenu(QString::fromUtf8("表示(&V)"));
-    return std::max(1, probe.sizeHint().height());
+int MenuBarHeight() {
+    QtBackendState& state = QtState();
+    std::vector<const MenuResource*> menus = PlatformRegisteredMenus();
+    if (state.menuBarHeight > 0 && menus == state.measuredMenus) {
+        return state.menuBarHeight;
+    }
+    // Never less than one line of the font, whatever a menu holds.
+    int tallest = MeasuredBarHeight(nullptr);
+    for (const MenuResource* menu : menus) {
+        tallest = std::max(tallest, MeasuredBarHeight(menu));
+    }
+    state.menuBarHeight = std::max(1, tallest);
+    state.measuredMenus = std::move(menus);
+    return state.menuBarHeight;
 }
 
 void BuildMenuBar(QtWindow* window, std::span<const MenuEntry> entries) {

@@ -7,8 +7,11 @@
 
 struct QtWindow;
 
-// A menu bar's height in this style and font, Japanese texts included.
-int MeasureMenuBarHeight();
+// A one-line menu bar's height in this style and font (SM_CYMENU): the
+// tallest of the bars the program's registered menus make, so that the
+// glyphs they show (half-width katakana, kanji) count. Measured again only
+// when the registered menus changed.
+int MenuBarHeight();
 
 // Fills the window's bar (window->menuBar, made already) from the flat list
 // of the window description. Entries deeper than any open pop-up have no

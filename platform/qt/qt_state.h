@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/resource.h"
 #include "platform/win32.h"
 
 struct QtWindow;
@@ -21,7 +22,9 @@ struct QtBackendState {
     // only at depth 0, never under a Qt handler of theirs still running.
     int reportDepth = 0;
     std::vector<QPointer<QWidget>> doomedWidgets;
-    int menuBarHeight = 0;  // SM_CYMENU, measured at start
+    // SM_CYMENU, measured on the registered menus named here; 0 until then.
+    int menuBarHeight = 0;
+    std::vector<const MenuResource*> measuredMenus;
     // The window the core's keyboard focus is in, which the window manager
     // is asked to activate once it is on the screen.
     HWND wantedActive = nullptr;
