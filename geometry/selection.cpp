@@ -11,7 +11,7 @@ struct LabelBuffer {
     char text[PresetLabelSize];
 };
 
-constexpr LabelBuffer StartLabelBuffer() {
+constexpr LabelBuffer StartLabelBuffer() noexcept {
     LabelBuffer buffer{};
     for (int i = 0; StartPresetLabel[i] != '\0'; ++i) buffer.text[i] = StartPresetLabel[i];
     return buffer;

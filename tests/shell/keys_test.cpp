@@ -4,7 +4,6 @@
 #include "tests/shell/shell_session.h"
 
 #include <climits>
-#include <vector>
 
 #include "render/view_state.h"
 #include "resources/ids.h"
@@ -202,10 +201,11 @@ TEST_F(ShellSession, HomeLeavesTheBackgroundAndTheStepAsTheMenuSetThem) {
 // Keys that write the gaze and clip fields, pressed while the selector is
 // closed: the writes have nowhere to go, the view changes all the same, a
 // frame shows it, and the reopened selector shows the view as it is now.
+constexpr int MostKeys = 3;  // a key list ends at the first 0
 struct ClosedSelectorCase {
     const char* name;
-    std::vector<WORD> keysWhileOpen;
-    std::vector<WORD> keysWhileClosed;
+    WORD keysWhileOpen[MostKeys];
+    WORD keysWhileClosed[MostKeys];
     ViewNumbers after;
     const char* fieldsOnReopen[7];  // 1085 .. 1091
 };
@@ -219,13 +219,17 @@ TEST_P(ClosedSelectorKeys, ChangeTheViewAndTheReopenedSelectorShowsIt) {
     int swapsBeforeKeys = 0;
     const int exitCode = Run({
         [&] {
-            for (WORD key : c.keysWhileOpen) Press(key);
+            for (WORD key : c.keysWhileOpen) {
+                if (key != 0) Press(key);
+            }
         },
         [] { EXPECT_TRUE(HeadlessClickCloseBox(Selector())); },
         [&] {
             ASSERT_EQ(Selector(), nullptr);
             swapsBeforeKeys = HeadlessSwapCount(Viewer());
-            for (WORD key : c.keysWhileClosed) Press(key);
+            for (WORD key : c.keysWhileClosed) {
+                if (key != 0) Press(key);
+            }
         },
         [&] {
             EXPECT_EQ(CurrentView(), c.after);
@@ -244,15 +248,17 @@ TEST_P(ClosedSelectorKeys, ChangeTheViewAndTheReopenedSelectorShowsIt) {
     EXPECT_EQ(exitCode, 0);
 }
 
-//                                           dist step clip lat lon yaw pitch roll look
-const ClosedSelectorCase ClosedSelectorCases[] = {
-    {"YRaisesTheClip",    {},              {'Y', 'Y'},   {80, 1, 3,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", "3"}},
-    {"HBackToOneBlanks",  {'Y'},           {'H'},        {80, 1, 1,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", ""}},
-    {"SixBlanksTheClip",  {'Y', 'Y'},      {'6'},        {80, 1, 1,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", ""}},
-    {"SevenBlanksGaze",   {'L', 'I', 'Y'}, {'7'},        {80, 1, 2,  0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", "2"}},
-    {"HomeBlanksAll",     {'L', 'O', 'Y'}, {VK_PRIOR, VK_HOME}, {80, 1, 1, 0, 0, 0, 0, 0, 0}, {"0", "0", "80", "", "", "", ""}},
-    {"GazeAfterHome",     {'Y'},           {VK_HOME, 'U', VK_UP}, {80, 1, 1, -1, 0, 0, 0, -1, 1}, {"0", "-1", "80", "0", "0", "-1", ""}},
+// clang-format off
+constexpr ClosedSelectorCase ClosedSelectorCases[] = {
+    // name              while open       while closed           after: dist step clip lat lon yaw pitch roll look   fields 1085..1091 on reopen
+    {"YRaisesTheClip",   {},              {'Y', 'Y'},            {80, 1, 3, 0,  0, 0, 0, 0,  0},                     {"0", "0",  "80", "",  "",  "",   "3"}},
+    {"HBackToOneBlanks", {'Y'},           {'H'},                 {80, 1, 1, 0,  0, 0, 0, 0,  0},                     {"0", "0",  "80", "",  "",  "",   ""}},
+    {"SixBlanksTheClip", {'Y', 'Y'},      {'6'},                 {80, 1, 1, 0,  0, 0, 0, 0,  0},                     {"0", "0",  "80", "",  "",  "",   ""}},
+    {"SevenBlanksGaze",  {'L', 'I', 'Y'}, {'7'},                 {80, 1, 2, 0,  0, 0, 0, 0,  0},                     {"0", "0",  "80", "",  "",  "",   "2"}},
+    {"HomeBlanksAll",    {'L', 'O', 'Y'}, {VK_PRIOR, VK_HOME},   {80, 1, 1, 0,  0, 0, 0, 0,  0},                     {"0", "0",  "80", "",  "",  "",   ""}},
+    {"GazeAfterHome",    {'Y'},           {VK_HOME, 'U', VK_UP}, {80, 1, 1, -1, 0, 0, 0, -1, 1},                     {"0", "-1", "80", "0", "0", "-1", ""}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Keys, ClosedSelectorKeys, ::testing::ValuesIn(ClosedSelectorCases),
                          [](const auto& info) { return std::string(info.param.name); });
