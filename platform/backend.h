@@ -79,6 +79,19 @@ struct WindowDescription {
     UINT templateId = 0;
 };
 
+// One pixel format a backend can give a window's client area. Every one is
+// RGBA pixels, drawn in a window, for OpenGL; these are what formats differ
+// in, each a count as a PIXELFORMATDESCRIPTOR's fields give it.
+struct PixelFormatOffer {
+    bool doubleBuffer;
+    int colorBits;  // red, green and blue together (cColorBits), alpha apart
+    int alphaBits;
+    int accumBits;
+    int depthBits;
+    int stencilBits;
+    int auxBuffers;
+};
+
 struct DialogBaseUnits {
     int x;  // average character width in pixels
     int y;  // character height in pixels
@@ -150,9 +163,11 @@ struct PlatformBackend {
                            UINT type) = 0;
 
     // ---- OpenGL ------------------------------------------------------------
-    // The closest supported format to the request, as an index > 0; 0 when
-    // nothing fits.
-    virtual int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request) = 0;
+    // The formats the backend can make, in its order of preference; the
+    // program's format n is entry n - 1. The core chooses among them by one
+    // rule for every backend (core/pixel_format.h). Empty when none can be
+    // made now. The entries stay valid until the backend is stopped.
+    virtual std::span<const PixelFormatOffer> PixelFormats() = 0;
     // Gives a window's client area a format (once per window; the core
     // refuses a second one). False when the format is unknown or fails.
     virtual bool SetPixelFormat(BackendWindow* window, int format) = 0;

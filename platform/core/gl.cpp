@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/internal.h"
+#include "platform/core/pixel_format.h"
 #include "platform/platform.h"
 
 namespace core {
@@ -76,8 +77,7 @@ bool PlatformDCReleased(HDC dc) { return ReleasedDCs().count(core::HandleValue(d
 
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* descriptor) {
     if (core::WindowOfDC(dc) == nullptr || descriptor == nullptr) return 0;
-    int format = core::Core().backend->ChoosePixelFormat(*descriptor);
-    return format > 0 ? format : 0;
+    return core::ClosestPixelFormat(*descriptor, core::Core().backend->PixelFormats());
 }
 
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR*) {

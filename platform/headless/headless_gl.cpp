@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/headless/headless_internal.h"
@@ -14,17 +15,17 @@ namespace headless {
 
 namespace {
 
-// The pixel formats offered, by index - 1: RGBA with 8 bits a colour,
-// double-buffered, with a depth buffer of the size named.
-struct FormatRow {
-    int depthBits;
-    int stencilBits;
+// The pixel formats offered, in order, each where this machine's EGL has a
+// config for it: RGBA with 8 bits a colour, double-buffered.
+// clang-format off
+const PixelFormatOffer FormatRows[] = {
+    // double colour alpha accum depth stencil aux
+    {true,    24,    0,    0,    24,   8,      0},  // the deepest depth buffer Mesa's pbuffers give
+    {true,    24,    0,    0,    16,   0,      0},  // a shallow one
 };
-constexpr FormatRow FormatRows[PixelFormatCount] = {
-    {24, 8},  // 1: the deepest depth buffer Mesa's pbuffers give
-    {16, 0},  // 2: a shallow one
-};
-static_assert(sizeof(FormatRows) / sizeof(FormatRows[0]) == PixelFormatCount);
+// clang-format on
+
+EGLConfig ConfigOf(int format) { return Headless()->formatConfigs[static_cast<std::size_t>(format) - 1]; }
 
 EGLConfig FindConfig(EGLDisplay display, int depthBits, int stencilBits) {
     const EGLint attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
@@ -63,17 +64,20 @@ bool OpenDisplay(State& state) {
         return false;
     }
     state.display = display;
-    bool any = false;
-    for (int i = 0; i < PixelFormatCount; ++i) {
-        state.formats[i] = PixelFormat{FormatRows[i].depthBits, FormatRows[i].stencilBits,
-                                       FindConfig(display, FormatRows[i].depthBits, FormatRows[i].stencilBits)};
-        any = any || state.formats[i].config != nullptr;
+    state.offeredFormats.clear();
+    state.formatConfigs.clear();
+    for (const PixelFormatOffer& row : FormatRows) {
+        EGLConfig config = FindConfig(display, row.depthBits, row.stencilBits);
+        if (config == nullptr) continue;
+        state.offeredFormats.push_back(row);
+        state.formatConfigs.push_back(config);
     }
-    if (!any) {
+    if (state.offeredFormats.empty()) {
         eglTerminate(display);
         state.display = EGL_NO_DISPLAY;
+        return false;
     }
-    return any;
+    return true;
 }
 
 void CloseDisplay(State& state) {
@@ -87,37 +91,17 @@ void CloseDisplay(State& state) {
     state.display = EGL_NO_DISPLAY;
 }
 
-int ChooseFormat(const PIXELFORMATDESCRIPTOR& request) {
+std::span<const PixelFormatOffer> OfferedFormats() {
     const State& state = *Headless();
-    if (state.failChoosePixelFormat) return 0;
-    const DWORD offered = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    if ((request.dwFlags & ~offered) != 0 || request.iPixelType != PFD_TYPE_RGBA) return 0;
-    if (request.cColorBits > 32 || request.cAccumBits != 0 || request.cAuxBuffers != 0) return 0;
-    // Closest depth buffer: the smallest one at least as deep as asked,
-    // else the deepest there is.
-    int best = 0;
-    for (int i = 0; i < PixelFormatCount; ++i) {
-        const PixelFormat& format = state.formats[i];
-        if (format.config == nullptr || format.stencilBits < request.cStencilBits) continue;
-        if (best == 0) {
-            best = i + 1;
-            continue;
-        }
-        const PixelFormat& chosen = state.formats[best - 1];
-        bool fits = format.depthBits >= request.cDepthBits;
-        bool chosenFits = chosen.depthBits >= request.cDepthBits;
-        if ((fits && (!chosenFits || format.depthBits < chosen.depthBits)) ||
-            (!fits && !chosenFits && format.depthBits > chosen.depthBits))
-            best = i + 1;
-    }
-    return best;
+    if (state.failChoosePixelFormat) return {};
+    return state.offeredFormats;
 }
 
 bool SetFormat(Window& window, int format) {
     const State& state = *Headless();
-    if (state.failSetPixelFormat || format < 1 || format > PixelFormatCount) return false;
-    EGLConfig config = state.formats[format - 1].config;
-    if (config == nullptr) return false;
+    const int formats = static_cast<int>(state.formatConfigs.size());
+    if (state.failSetPixelFormat || format < 1 || format > formats) return false;
+    EGLConfig config = ConfigOf(format);
     EGLSurface surface = MakeSurface(config, window.width, window.height);
     if (surface == EGL_NO_SURFACE) return false;
     window.surface = surface;
@@ -129,7 +113,7 @@ Context* CreateContext(Window& window) {
     State& state = *Headless();
     if (window.format == 0) return nullptr;
     EGLContext context =
-        eglCreateContext(state.display, state.formats[window.format - 1].config, EGL_NO_CONTEXT, nullptr);
+        eglCreateContext(state.display, ConfigOf(window.format), EGL_NO_CONTEXT, nullptr);
     if (context == EGL_NO_CONTEXT) return nullptr;
     state.contexts.push_back(std::make_unique<Context>(Context{context, window.format}));
     return state.contexts.back().get();
@@ -192,7 +176,7 @@ void ResizeSurface(Window& window, int width, int height) {
     bool current = state.currentWindow == &window;
     if (current) Bind(EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroySurface(state.display, window.surface);
-    window.surface = MakeSurface(state.formats[window.format - 1].config, width, height);
+    window.surface = MakeSurface(ConfigOf(window.format), width, height);
     if (current) {
         if (window.surface != EGL_NO_SURFACE && Bind(window.surface, state.currentContext->context)) return;
         state.currentWindow = nullptr;

@@ -105,7 +105,7 @@ struct Backend final : PlatformBackend {
         return IDOK;
     }
 
-    int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request) override { return ChooseFormat(request); }
+    std::span<const PixelFormatOffer> PixelFormats() override { return OfferedFormats(); }
     bool SetPixelFormat(BackendWindow* window, int format) override { return SetFormat(*Own(window), format); }
     BackendContext* CreateContext(BackendWindow* window) override {
         return reinterpret_cast<BackendContext*>(headless::CreateContext(*Own(window)));

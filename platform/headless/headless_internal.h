@@ -67,17 +67,12 @@ struct Context {
     int format = 0;
 };
 
-struct PixelFormat {
-    int depthBits;
-    int stencilBits;
-    EGLConfig config;  // null when this machine's EGL has none
-};
-
-inline constexpr int PixelFormatCount = 2;
-
 struct State {
     EGLDisplay display = EGL_NO_DISPLAY;
-    PixelFormat formats[PixelFormatCount] = {};
+    // The pixel formats this machine's EGL can make, in the order offered:
+    // the layer's format n is entry n - 1 of both.
+    std::vector<PixelFormatOffer> offeredFormats;
+    std::vector<EGLConfig> formatConfigs;
     std::map<HWND, std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<Context>> contexts;
     Window* currentWindow = nullptr;
@@ -122,7 +117,9 @@ const Control* FindControlByHandle(HWND control);
 // headless_gl.cpp
 bool OpenDisplay(State& state);
 void CloseDisplay(State& state);
-int ChooseFormat(const PIXELFORMATDESCRIPTOR& request);
+// What the core chooses a pixel format from; none while a test makes the
+// choice fail.
+std::span<const PixelFormatOffer> OfferedFormats();
 bool SetFormat(Window& window, int format);
 Context* CreateContext(Window& window);
 bool MakeCurrent(Window* window, Context* context);

@@ -79,9 +79,7 @@ public:
     int DotsPerInch(BackendWindow* window) override { return WindowDotsPerInch(*AsQt(window)); }
 
     // OpenGL: qt_gl.cpp (formats) and qt_gl_context.cpp
-    int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& request) override {
-        return ChoosePixelFormatIndex(request);
-    }
+    std::span<const PixelFormatOffer> PixelFormats() override { return QtPixelFormats(); }
     bool SetPixelFormat(BackendWindow* window, int format) override {
         return SetWindowPixelFormat(*AsQt(window), format);
     }

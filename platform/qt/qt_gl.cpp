@@ -2,7 +2,6 @@
 
 #include <QExposeEvent>
 #include <QResizeEvent>
-#include <cstdlib>
 #include <iterator>
 
 #include "platform/backend.h"
@@ -10,26 +9,22 @@
 
 namespace {
 
-struct OfferedFormat {
-    bool doubleBuffer;
-    int depthBits;
-};
-
-// What a request can get. The driver may give less depth than a row names;
-// Qt then settles on the closest depth it has.
+// What a request can get: 8 bits a colour, no stencil. The driver may give
+// less depth than a row names; Qt then settles on the closest depth it has.
 // clang-format off
-const OfferedFormat OfferedFormats[] = {
-    // doubleBuffer  depthBits
-    {true,           32},
-    {true,           24},
-    {true,           16},
-    {false,          32},
-    {false,          24},
-    {false,          16},
+const PixelFormatOffer OfferedFormats[] = {
+    // double colour alpha accum depth stencil aux
+    {true,    24,    0,    0,    32,   0,      0},
+    {true,    24,    0,    0,    24,   0,      0},
+    {true,    24,    0,    0,    16,   0,      0},
+    {false,   24,    0,    0,    32,   0,      0},
+    {false,   24,    0,    0,    24,   0,      0},
+    {false,   24,    0,    0,    16,   0,      0},
 };
 // clang-format on
 
 constexpr int OfferedCount = static_cast<int>(std::size(OfferedFormats));
+constexpr int ColorChannels = 3;
 
 }  // namespace
 
@@ -63,46 +58,24 @@ void GLClientWindow::ReportCurrentSize() {
 
 void GLClientWindow::resizeEvent(QResizeEvent* /*event*/) { ReportCurrentSize(); }
 
-int ChoosePixelFormatIndex(const PIXELFORMATDESCRIPTOR& request) {
-    if (request.iPixelType != PFD_TYPE_RGBA) {
-        return 0;
-    }
-    const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-    if ((request.dwFlags & needed) != needed) {
-        return 0;
-    }
-    const bool doubleBuffer = (request.dwFlags & PFD_DOUBLEBUFFER) != 0;
-    int best = 0;
-    for (int i = 0; i < OfferedCount; ++i) {
-        const OfferedFormat& row = OfferedFormats[i];
-        if (row.doubleBuffer != doubleBuffer) {
-            continue;
-        }
-        // Closest depth; on a tie the deeper one.
-        const int distance = std::abs(row.depthBits - request.cDepthBits);
-        const int bestDistance =
-            best == 0 ? -1 : std::abs(OfferedFormats[best - 1].depthBits - request.cDepthBits);
-        if (best == 0 || distance < bestDistance ||
-            (distance == bestDistance && row.depthBits > OfferedFormats[best - 1].depthBits)) {
-            best = i + 1;
-        }
-    }
-    return best;
-}
+std::span<const PixelFormatOffer> QtPixelFormats() { return OfferedFormats; }
 
 bool SurfaceFormatForIndex(int index, QSurfaceFormat* format) {
     if (index < 1 || index > OfferedCount) {
         return false;
     }
-    const OfferedFormat& row = OfferedFormats[index - 1];
+    const PixelFormatOffer& row = OfferedFormats[index - 1];
     QSurfaceFormat result;
     result.setRenderableType(QSurfaceFormat::OpenGL);
     result.setProfile(QSurfaceFormat::CompatibilityProfile);
-    result.setRedBufferSize(8);
-    result.setGreenBufferSize(8);
-    result.setBlueBufferSize(8);
+    result.setRedBufferSize(row.colorBits / ColorChannels);
+    result.setGreenBufferSize(row.colorBits / ColorChannels);
+    result.setBlueBufferSize(row.colorBits / ColorChannels);
+    if (row.alphaBits > 0) {
+        result.setAlphaBufferSize(row.alphaBits);
+    }
     result.setDepthBufferSize(row.depthBits);
-    result.setStencilBufferSize(0);
+    result.setStencilBufferSize(row.stencilBits);
     result.setSwapBehavior(row.doubleBuffer ? QSurfaceFormat::DoubleBuffer
                                             : QSurfaceFormat::SingleBuffer);
     *format = result;

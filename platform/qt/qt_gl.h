@@ -4,8 +4,9 @@
 
 #include <QSurfaceFormat>
 #include <QWindow>
+#include <span>
 
-#include "platform/win32.h"
+#include "platform/backend.h"
 
 class QOpenGLContext;
 
@@ -44,11 +45,10 @@ private:
     int reportedHeight_;
 };
 
-// The closest offered format to a request, as a 1-based index; 0 when the
-// request cannot be met by any (colour-index pixels, no window drawing, no
-// OpenGL).
-int ChoosePixelFormatIndex(const PIXELFORMATDESCRIPTOR& request);
+// The formats a client area can be given, for the core to choose from;
+// format n is entry n - 1.
+std::span<const PixelFormatOffer> QtPixelFormats();
 
-// The Qt format behind an index of ChoosePixelFormatIndex; false for an index
-// the layer never handed out.
+// The Qt format behind format n of QtPixelFormats; false for a number the
+// layer never offered.
 bool SurfaceFormatForIndex(int index, QSurfaceFormat* format);
