@@ -119,7 +119,14 @@ TEST(QtGL, FramesAreDrawnBeforeAndAfterTheWindowIsShown) {
     InvalidateRect(frame, nullptr, FALSE);
     ASSERT_TRUE(PumpUntil([paintsBefore] { return Program.paints > paintsBefore; }));
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(gl->winId()).toImage();
+    // The swapped frame reaches the X server a little after the paint that
+    // drew it, so the screen is read until it shows the frame (or 5 s pass).
+    QImage shot;
+    PumpUntil([gl, &shot] {
+        shot = QGuiApplication::primaryScreen()->grabWindow(gl->winId()).toImage();
+        return shot.size() == QSize(256, 256) && (shot.pixel(64, 128) & 0xFFFFFFu) == 0x0000FFu &&
+               (shot.pixel(192, 128) & 0xFFFFFFu) == 0x00FF00u;
+    });
     ASSERT_EQ(shot.size(), QSize(256, 256));
     EXPECT_EQ(shot.pixel(64, 128) & 0xFFFFFFu, 0x0000FFu) << "left half: the list compiled before showing";
     EXPECT_EQ(shot.pixel(192, 128) & 0xFFFFFFu, 0x00FF00u) << "right half: the clear colour";
