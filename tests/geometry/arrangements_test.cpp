@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -231,16 +232,9 @@ int ReportsSeen = 0;
 bool CornersEmptyAtReport = false;
 
 bool TileCornersEmpty() {
-    for (const auto& arrangement : TileVertices) {
-        for (const auto& tile : arrangement) {
-            for (const auto& corner : tile) {
-                for (float x : corner) {
-                    if (x != 0.0f) return false;
-                }
-            }
-        }
-    }
-    return true;
+    const float* first = &TileVertices[0][0][0][0];
+    const float* end = first + sizeof TileVertices / sizeof(float);
+    return std::all_of(first, end, [](float x) { return x == 0.0f; });
 }
 
 void NoteReport() {
