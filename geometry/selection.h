@@ -14,8 +14,7 @@ static_assert(sizeof StartPresetLabel <= PresetLabelSize);
 extern char (&PresetLabel)[PresetLabelSize];  // at start StartPresetLabel
 
 struct Preset {
-    int button;           // control number of the preset button
-    const char* caption;  // the button's text
+    const char* caption;  // the text of its button (control FirstPresetButton + row)
     const char* letters;  // 'A' + tile index for each tile, ascending
 };
 inline constexpr int PresetCount = 60;

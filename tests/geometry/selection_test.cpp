@@ -49,7 +49,6 @@ TEST(PresetTable, RowsAreWellFormed) {
     for (int i = 0; i < PresetCount; ++i) {
         const Preset& preset = PresetTable[i];
         SCOPED_TRACE(i);
-        EXPECT_EQ(preset.button, 1024 + i);
         ASSERT_NE(preset.caption, nullptr);
         ASSERT_NE(preset.letters, nullptr);
         // The caption is the preset number, then ": " and the name, and fits the label.
@@ -74,20 +73,20 @@ TEST(PresetTable, RowsAreWellFormed) {
 
 TEST(PresetTable, KnownRows) {
     const struct {
-        int button;
+        int row;
         const char* caption;
         const char* letters;
     } rows[] = {
-        {1024, "1: A", "A"},           {1031, "8: H", "UVW"},
-        {1045, "22: Ef1", "LNOPQ"},    {1047, "24: De1f1", "FGJKNOPQ"},
-        {1057, "34 e1f1r", "EHKNP"},   {1067, "44: De1f1rf2g2", "FGHKLOPRS"},
-        {1070, "47: Ef1r", "HJLNP"},   {1082, "59: Ef1rf2g2", "HJOPRS"},
-        {1083, "47l: Ef1l", "IKLOQ"},
+        {0, "1: A", "A"},           {7, "8: H", "UVW"},
+        {21, "22: Ef1", "LNOPQ"},   {23, "24: De1f1", "FGJKNOPQ"},
+        {33, "34 e1f1r", "EHKNP"},  {43, "44: De1f1rf2g2", "FGHKLOPRS"},
+        {46, "47: Ef1r", "HJLNP"},  {58, "59: Ef1rf2g2", "HJOPRS"},
+        {59, "47l: Ef1l", "IKLOQ"},
     };
     for (const auto& row : rows) {
         const Preset* preset = FindPreset(row.caption);
         ASSERT_NE(preset, nullptr) << row.caption;
-        EXPECT_EQ(preset->button, row.button) << row.caption;
+        EXPECT_EQ(preset - PresetTable, row.row) << row.caption;
         EXPECT_STREQ(preset->letters, row.letters) << row.caption;
     }
 }
@@ -165,7 +164,6 @@ TEST(PresetTable, EveryRowSelectsTheNamedTiles) {
     // clang-format on
     static_assert(std::size(rows) == PresetCount);
     for (int i = 0; i < PresetCount; ++i) {
-        EXPECT_EQ(PresetTable[i].button, 1024 + i);
         EXPECT_STREQ(PresetTable[i].caption, rows[i].caption);
         ApplyPreset(PresetTable[i].letters);
         std::string labels;

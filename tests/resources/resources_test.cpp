@@ -180,7 +180,6 @@ TEST(Resources, PresetButtonsFollowTheColumnRuleAndCarryThePresetCaptions) {
     const short columnWidth[3] = {44, 44, 46};
     for (int k = 0; k < PresetCount; ++k) {
         SCOPED_TRACE("preset row " + std::to_string(k));
-        EXPECT_EQ(PresetTable[k].button, 1024 + k);
         const int column = k / 20, row = k % 20;
         ExpectControl(selector->controls[26 + k],
                       {"BUTTON", 1024 + k, PresetTable[k].caption, columnX[column],
