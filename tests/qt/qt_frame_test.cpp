@@ -199,7 +199,12 @@ TEST_F(QtFrameTest, AltWithMnemonicOpensThePopupOnlyThroughTheDefaultProcedure) 
         QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
         PumpQueued(frame_);
         EXPECT_EQ(CountReceived(frame_, WM_SYSKEYDOWN, 'F'), 1) << c.name;
-        LetQtCatchUp();
+        // A pop-up that opens is waited for; one that must not gets a moment
+        // in which it could.
+        if (c.opens)
+            PumpUntil([fileMenu] { return fileMenu->isVisible(); });
+        else
+            LetQtCatchUp();
         EXPECT_EQ(fileMenu->isVisible(), c.opens) << c.name;
         fileMenu->hide();
         DestroyWindow(frame_);
@@ -218,11 +223,9 @@ TEST_F(QtFrameTest, PopupClosedWithEscOpensAgainWithItsMnemonic) {
     for (int round = 0; round < 2; ++round) {
         QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
         PumpQueued(frame_);
-        LetQtCatchUp();
-        ASSERT_TRUE(fileMenu->isVisible()) << "round " << round;
+        ASSERT_TRUE(PumpUntil([fileMenu] { return fileMenu->isVisible(); })) << "round " << round;
         QTest::keyClick(fileMenu, Qt::Key_Escape);
-        LetQtCatchUp();
-        ASSERT_FALSE(fileMenu->isVisible()) << "round " << round;
+        ASSERT_TRUE(PumpUntil([fileMenu] { return !fileMenu->isVisible(); })) << "round " << round;
     }
 }
 
