@@ -35,19 +35,41 @@ void WatchActivation() {
 }
 
 void WantActive(QtWindow& window) {
-    QtState().wantedActive = window.handle;
-    ActivateIfWanted(window);
+    QtBackendState& state = QtState();
+    state.wantedActive = window.handle;
+    state.activationDue = window.handle != nullptr;
 }
 
-void ActivateIfWanted(QtWindow& window) {
-    if (QtState().wantedActive != window.handle || window.handle == nullptr || !window.top->isVisible()) {
+void ActivateWhenShown(const QtWindow& window) {
+    QtBackendState& state = QtState();
+    if (window.handle != nullptr && state.wantedActive == window.handle) {
+        state.activationDue = true;
+    }
+}
+
+void RequestDueActivation() {
+    QtBackendState& state = QtState();
+    if (!state.activationDue) {
         return;
     }
-    const QWindow* native = window.top->windowHandle();
-    if (native == nullptr || !native->isExposed() || IsActive(window)) {
+    QtWindow* wanted = nullptr;
+    for (QtWindow* window : state.windows) {
+        if (window->handle == state.wantedActive) {
+            wanted = window;
+        }
+    }
+    if (wanted == nullptr) {
+        state.activationDue = false;
         return;
     }
-    window.top->activateWindow();
+    const QWindow* native = wanted->top->windowHandle();
+    if (!wanted->top->isVisible() || native == nullptr || !native->isExposed()) {
+        return;  // asked for once it is on the screen
+    }
+    state.activationDue = false;
+    if (!IsActive(*wanted)) {
+        wanted->top->activateWindow();
+    }
 }
 
 void FocusLayerWindow(QtWindow& window, int controlIndex) {

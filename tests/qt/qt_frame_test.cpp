@@ -192,7 +192,8 @@ TEST_F(QtFrameTest, AltWithMnemonicOpensThePopupOnlyThroughTheDefaultProcedure) 
         OpenFrame(c.procedure);
         SetFocus(frame_);
         QWidget* top = TopWidgetOf(frame_);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(top)) << c.name;
+        // The window is asked for once the program waits for input.
+        ASSERT_TRUE(PumpUntil([top] { return top->isActiveWindow(); })) << c.name;
         QMenu* fileMenu = menuBar_->actions()[FilePopupEntry]->menu();
         ASSERT_FALSE(fileMenu->isVisible()) << c.name;
 
@@ -218,7 +219,7 @@ TEST_F(QtFrameTest, PopupClosedWithEscOpensAgainWithItsMnemonic) {
     OpenFrame();
     SetFocus(frame_);
     QWidget* top = TopWidgetOf(frame_);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(PumpUntil([top] { return top->isActiveWindow(); }));
     QMenu* fileMenu = menuBar_->actions()[FilePopupEntry]->menu();
     for (int round = 0; round < 2; ++round) {
         QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
