@@ -35,41 +35,19 @@ void WatchActivation() {
 }
 
 void WantActive(QtWindow& window) {
-    QtBackendState& state = QtState();
-    state.wantedActive = window.handle;
-    state.activationDue = window.handle != nullptr;
+    QtState().wantedActive = window.handle;
+    ActivateIfWanted(window);
 }
 
-void ActivateWhenShown(const QtWindow& window) {
-    QtBackendState& state = QtState();
-    if (window.handle != nullptr && state.wantedActive == window.handle) {
-        state.activationDue = true;
-    }
-}
-
-void RequestDueActivation() {
-    QtBackendState& state = QtState();
-    if (!state.activationDue) {
+void ActivateIfWanted(QtWindow& window) {
+    if (QtState().wantedActive != window.handle || window.handle == nullptr || !window.top->isVisible()) {
         return;
     }
-    QtWindow* wanted = nullptr;
-    for (QtWindow* window : state.windows) {
-        if (window->handle == state.wantedActive) {
-            wanted = window;
-        }
-    }
-    if (wanted == nullptr) {
-        state.activationDue = false;
+    const QWindow* native = window.top->windowHandle();
+    if (native == nullptr || !native->isExposed() || IsActive(window)) {
         return;
     }
-    const QWindow* native = wanted->top->windowHandle();
-    if (!wanted->top->isVisible() || native == nullptr || !native->isExposed()) {
-        return;  // asked for once it is on the screen
-    }
-    state.activationDue = false;
-    if (!IsActive(*wanted)) {
-        wanted->top->activateWindow();
-    }
+    window.top->activateWindow();
 }
 
 void FocusLayerWindow(QtWindow& window, int controlIndex) {

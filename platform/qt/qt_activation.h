@@ -14,16 +14,9 @@ struct QtWindow;
 void WatchActivation();
 // The core wants this window active (its keyboard focus moved into it).
 void WantActive(QtWindow& window);
-// A window was shown: if it is the one the core wants active, it is asked
-// for once it is on the screen.
-void ActivateWhenShown(const QtWindow& window);
-// Asks the window manager, once, for the window the core wants active, if
-// that window is on the screen now. Called when the program is idle (its
-// queue empty), so that only the focus it settled on is asked for: at
-// start-up the tile selector takes the focus before the main window takes
-// it back, and a request for the selector could be carried out after the
-// main window's.
-void RequestDueActivation();
+// Asks the window manager to activate the window if the core wants it so
+// and it is on the screen now; called again when it becomes visible.
+void ActivateIfWanted(QtWindow& window);
 // The core moved its keyboard focus to a control of the window, or to the
 // window itself (its client area) for controlIndex -1: the control shows it,
 // and the window is to be the active one.

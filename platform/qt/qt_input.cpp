@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "platform/backend.h"
+#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_window.h"
@@ -23,6 +24,13 @@ unsigned InputModifiersFromQt(Qt::KeyboardModifiers modifiers) {
 
 bool KeyInputFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Expose) {
+        // A window the core wants active may be on the screen only now.
+        if (QtWindow* window = FindLayerWindow(watched)) {
+            ActivateIfWanted(*window);
+        }
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
         type != QEvent::ShortcutOverride) {
         return false;

@@ -28,8 +28,6 @@ struct QtBackendState {
     // The window the core's keyboard focus is in, which the window manager
     // is asked to activate once it is on the screen.
     HWND wantedActive = nullptr;
-    // The window manager is still to be asked for wantedActive.
-    bool activationDue = false;
 };
 
 QtBackendState& QtState();

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/qt/qt_activation.h"
 #include "platform/qt/qt_gl.h"
 #include "platform/qt/qt_state.h"
 #include "platform/qt/qt_top_widget.h"
@@ -30,8 +29,6 @@ bool WaitForInput() {
             // No window is left to take input from.
             return false;
         }
-        // Idle: the focus the program settled on is the window to ask for.
-        RequestDueActivation();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         FreeDoomedWidgets();
     }

@@ -55,7 +55,7 @@ void ShowLayerWindow(QtWindow& window, bool visible) {
     window.top->show();
     window.top->raise();
     WaitUntilOnScreen(window);
-    ActivateWhenShown(window);
+    ActivateIfWanted(window);
 }
 
 void EnableLayerWindow(QtWindow& window, bool enabled) { window.top->setEnabled(enabled); }

@@ -192,8 +192,7 @@ TEST_F(QtFrameTest, AltWithMnemonicOpensThePopupOnlyThroughTheDefaultProcedure) 
         OpenFrame(c.procedure);
         SetFocus(frame_);
         QWidget* top = TopWidgetOf(frame_);
-        // The window is asked for once the program waits for input.
-        ASSERT_TRUE(PumpUntil([top] { return top->isActiveWindow(); })) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top)) << c.name;
         QMenu* fileMenu = menuBar_->actions()[FilePopupEntry]->menu();
         ASSERT_FALSE(fileMenu->isVisible()) << c.name;
 
@@ -219,7 +218,7 @@ TEST_F(QtFrameTest, PopupClosedWithEscOpensAgainWithItsMnemonic) {
     OpenFrame();
     SetFocus(frame_);
     QWidget* top = TopWidgetOf(frame_);
-    ASSERT_TRUE(PumpUntil([top] { return top->isActiveWindow(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     QMenu* fileMenu = menuBar_->actions()[FilePopupEntry]->menu();
     for (int round = 0; round < 2; ++round) {
         QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
