@@ -28,14 +28,8 @@ bool Fail(const char* reason) {
 bool SetUpGl(HWND window) {
     Creating.window = window;
     Creating.dc = GetDC(window);
-    PIXELFORMATDESCRIPTOR format{};
-    format.nSize = sizeof(format);
-    format.nVersion = 1;
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    format.iPixelType = PFD_TYPE_RGBA;
-    format.cColorBits = 24;
-    format.cDepthBits = 32;
-    format.iLayerType = PFD_MAIN_PLANE;
+    // The viewer's own request, so the tests draw on the format it gets.
+    PIXELFORMATDESCRIPTOR format = PictureFormatRequest();
     const int chosen = ChoosePixelFormat(Creating.dc, &format);
     if (chosen == 0 || !SetPixelFormat(Creating.dc, chosen, &format)) {
         return Fail("no pixel format");
