@@ -21,6 +21,9 @@
 namespace {
 
 constexpr UINT PumpSentinel = WM_USER + 0x3F0;
+// Posted by PumpUntil's clock so that the loop comes back to look at its
+// time limit even when nothing else happens; never dispatched.
+constexpr UINT PumpTick = WM_USER + 0x3F1;
 
 struct Session {
     bool tried = false;
@@ -62,6 +65,9 @@ bool DisplayNamed() {
 bool Dispatch(const MSG& msg, HWND dialog) {
     if (msg.message == PumpSentinel) {
         return true;
+    }
+    if (msg.message == PumpTick) {
+        return false;
     }
     MSG copy = msg;
     if (dialog != nullptr && IsWindow(dialog) && IsDialogMessageA(dialog, &copy)) {
@@ -155,11 +161,19 @@ HWND CreateTestFrame(const char* title, int clientWidth, int clientHeight, WNDPR
 bool PumpUntil(const std::function<bool()>& done, HWND dialog, int timeoutMs) {
     QElapsedTimer elapsed;
     elapsed.start();
-    // The test's clock: wakes the loop now and then so that a condition that
-    // never comes ends the test instead of hanging it.
+    // The test's clock: a message now and then, so that GetMessageA returns
+    // and a condition that never comes ends the test at its limit instead of
+    // hanging it. The core only returns from its wait with a message.
     QTimer clock;
     clock.setInterval(20);
-    QObject::connect(&clock, &QTimer::timeout, [] { ReportInput([] {}); });
+    QObject::connect(&clock, &QTimer::timeout, [] {
+        for (const QtWindow* window : QtState().windows) {
+            const HWND handle = window->handle;
+            if (handle != nullptr && ReportInput([handle] { return PostMessageA(handle, PumpTick, 0, 0); })) {
+                return;
+            }
+        }
+    });
     clock.start();
     while (!done()) {
         if (elapsed.elapsed() > timeoutMs) {
