@@ -21,6 +21,10 @@ void ReportActivation(QWindow* focusWindow) {
     if (window == nullptr) {
         return;
     }
+    // The window manager carries out requests in the order they were made:
+    // an activation seen now answers the newest request or an older one, and
+    // the answer to any newer one will be seen and followed in its turn.
+    QtState().requestedActive = nullptr;
     const HWND handle = window->top->Handle();
     if (handle == nullptr) {
         return;
@@ -44,9 +48,19 @@ void ActivateIfWanted(QtWindow& window) {
         return;
     }
     const QWindow* native = window.top->windowHandle();
-    if (native == nullptr || !native->isExposed() || IsActive(window)) {
+    if (native == nullptr || !native->isExposed()) {
         return;
     }
+    // Qt tells which window was active when it last heard from the window
+    // manager. While a request for another window is still on its way, that
+    // window may look active here and yet lose to the request: it is asked
+    // for again, after it, so that it wins.
+    QtBackendState& state = QtState();
+    const bool otherRequested = state.requestedActive != nullptr && state.requestedActive != window.handle;
+    if (IsActive(window) && !otherRequested) {
+        return;
+    }
+    state.requestedActive = window.handle;
     window.top->activateWindow();
 }
 

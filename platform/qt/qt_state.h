@@ -28,6 +28,9 @@ struct QtBackendState {
     // The window the core's keyboard focus is in, which the window manager
     // is asked to activate once it is on the screen.
     HWND wantedActive = nullptr;
+    // The window of the newest activation request the window manager has
+    // not yet been seen to answer; null when none is on its way.
+    HWND requestedActive = nullptr;
 };
 
 QtBackendState& QtState();

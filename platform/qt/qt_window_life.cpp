@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_life.h"
 
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/qt_activation.h"
@@ -30,6 +31,9 @@ void DestroyLayerWindow(QtWindow* window) {
     if (state.wantedActive == window->handle) {
         state.wantedActive = nullptr;
     }
+    if (state.requestedActive == window->handle) {
+        state.requestedActive = nullptr;
+    }
     window->top->Forget();
     if (window->gl != nullptr) {
         window->gl->Forget();
@@ -50,8 +54,14 @@ void ShowLayerWindow(QtWindow& window, bool visible) {
         KeepAboveOwner(window.top, window.owner);
     }
     // The window manager must not activate a window on its own when it maps
-    // it: the core's focus decides, once the window is there.
+    // it: the core's focus decides, once the window is there. Qt reads the
+    // widget attribute only when it makes the native window, which may have
+    // been made already (a dialog's is, to place it); the native window's
+    // own property is what it reads at every show.
     window.top->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (QWindow* native = window.top->windowHandle()) {
+        native->setProperty("_q_showWithoutActivating", true);
+    }
     window.top->show();
     window.top->raise();
     WaitUntilOnScreen(window);
