@@ -47,14 +47,29 @@ client_geometry() {
 }
 
 # Starts openbox once per display (it also keeps the display from resetting
-# between clients, which would drop its X resources).
+# between clients, which would drop its X resources), and waits until it
+# manages the screen. While other tests start and stop X servers of their
+# own beside this one, openbox has once failed to open a display that every
+# later client opened; it is then started again, up to three times.
 window_manager_pid=
 start_window_manager() {
   [ -n "$window_manager_pid" ] && return 0
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  window_manager_pid=$!
-  pids+=($window_manager_pid)
-  for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+  local attempt
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    pids+=($window_manager_pid)
+    for _ in $(seq 100); do
+      kill -0 "$window_manager_pid" 2>/dev/null || break
+      wmctrl -m >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    echo "openbox did not start (attempt $attempt): $(tail -n 5 "$work/openbox.log")" >&2
+    kill "$window_manager_pid" 2>/dev/null || true
+    wait "$window_manager_pid" 2>/dev/null || true
+    sleep 1
+  done
+  fail "the window manager could not be started"
 }
 
 window_manager_report() {
