@@ -5,15 +5,10 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <memory>
+
+#include "platform/qt/qt_xcb_reply.h"
 
 namespace {
-
-// xcb hands its replies over as malloc'd memory, to be given back with free.
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }  // NOLINT(cppcoreguidelines-no-malloc)
-};
 
 xcb_connection_t* X11Connection() {
     auto* application = qGuiApp;
@@ -27,12 +22,12 @@ xcb_connection_t* X11Connection() {
 // The window's origin on its root window in device pixels; false when the
 // server cannot tell (the window is gone, or not made yet).
 bool AskServer(xcb_connection_t* connection, xcb_window_t window, QPoint* origin) {
-    const std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (geometry == nullptr) {
         return false;
     }
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> translated(
+    const XcbReply<xcb_translate_coordinates_reply_t> translated(
         xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0),
             nullptr));

@@ -10,10 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
+#include "platform/qt/qt_xcb_reply.h"
 #include "tests/qt/qt_test_resources.h"
 #include "tests/qt/qt_test_session.h"
 
@@ -22,10 +21,6 @@ namespace {
 INT_PTR QuietDialogProc(HWND /*dialog*/, UINT message, WPARAM /*wParam*/, LPARAM /*lParam*/) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
 
 xcb_connection_t* Connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -38,22 +33,22 @@ xcb_window_t ServerFocus() {
     if (connection == nullptr) {
         return 0;
     }
-    const std::unique_ptr<xcb_get_input_focus_reply_t, FreeReply> reply(
+    const XcbReply<xcb_get_input_focus_reply_t> reply(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     return reply != nullptr ? reply->focus : 0;
 }
 
 xcb_atom_t Atom(const char* name) {
     xcb_connection_t* connection = Connection();
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+    return reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 // A 32-bit property of a window; false when the window has none of it.
 bool ReadCardinal(xcb_window_t window, const char* name, xcb_atom_t type, std::uint32_t* value) {
     xcb_connection_t* connection = Connection();
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, Atom(name), type, 0, 1), nullptr));
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
         return false;
