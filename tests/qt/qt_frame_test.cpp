@@ -84,8 +84,21 @@ TEST_F(QtFrameTest, ResizeReachesTheProgramAsWMSizeAndARepaint) {
     ReceivedMessages().clear();
     QWidget* top = TopWidgetOf(frame_);
     top->resize(600, 400 + menuBar_->height());
-    ASSERT_TRUE(PumpUntil([this] { return CountReceived(frame_, WM_PAINT) > 0; }));
-    ASSERT_GE(CountReceived(frame_, WM_SIZE), 1);
+    // A repaint after the size: an expose of the window as first shown may
+    // still bring a paint of its own before the resize reaches the program.
+    const auto paintedAfterSize = [this] {
+        bool sized = false;
+        for (const Received& r : ReceivedMessages()) {
+            if (r.window == frame_ && r.message == WM_SIZE) {
+                sized = true;
+            } else if (sized && r.window == frame_ && r.message == WM_PAINT) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil(paintedAfterSize)) << CountReceived(frame_, WM_SIZE) << " WM_SIZE, "
+                                             << CountReceived(frame_, WM_PAINT) << " WM_PAINT";
     const Received* last = nullptr;
     for (const Received& r : ReceivedMessages()) {
         if (r.window == frame_ && r.message == WM_SIZE) {
