@@ -1,23 +1,10 @@
 #include "platform/qt/qt_screen_position.h"
 
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
-#include "platform/qt/qt_xcb_reply.h"
+#include "platform/qt/qt_xcb.h"
 
 namespace {
-
-xcb_connection_t* X11Connection() {
-    auto* application = qGuiApp;
-    if (application == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return nullptr;
-    }
-    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The window's origin on its root window in device pixels; false when the
 // server cannot tell (the window is gone, or not made yet).

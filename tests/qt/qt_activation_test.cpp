@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/qt/qt_xcb_reply.h"
+#include "platform/qt/qt_xcb.h"
 #include "tests/qt/qt_test_resources.h"
 #include "tests/qt/qt_test_session.h"
 
@@ -22,14 +22,9 @@ INT_PTR QuietDialogProc(HWND /*dialog*/, UINT message, WPARAM /*wParam*/, LPARAM
     return message == WM_INITDIALOG ? TRUE : FALSE;
 }
 
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // The window the X server gives the keyboard to now; 0 when it cannot tell.
 xcb_window_t ServerFocus() {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) {
         return 0;
     }
@@ -39,7 +34,7 @@ xcb_window_t ServerFocus() {
 }
 
 xcb_atom_t Atom(const char* name) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
@@ -47,7 +42,7 @@ xcb_atom_t Atom(const char* name) {
 
 // A 32-bit property of a window; false when the window has none of it.
 bool ReadCardinal(xcb_window_t window, const char* name, xcb_atom_t type, std::uint32_t* value) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, Atom(name), type, 0, 1), nullptr));
     if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
