@@ -55,6 +55,12 @@ grep -q '<summary xml:lang="ja">正二十面体の59種の星型</summary>' "$me
   fail "the metainfo's Japanese summary is not the About box's second line"
 [ "$(field Icon)" = morvat ] || fail "Icon is '$(field Icon)'"
 
+# The licence the project is published under, where Debian and the software
+# centres read it.
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT project licence"
+grep -q '^License: Expat$' "$root/usr/share/doc/morvat/copyright" ||
+  fail "the copyright file does not give the MIT (Expat) licence"
+
 # Icons: the size each folder names; the larger ones the 32 x 32 image by
 # nearest neighbour (ImageMagick's point filter takes the source pixel under
 # each target pixel's centre), the scalable one the same pixels as 32 x 32.
