@@ -1,6 +1,7 @@
-// Pictures drawn by the viewer's own renderer, on the headless backend's
-// offscreen OpenGL: a window set up as the main window sets itself up, the
-// same scene list and the same frame.
+// Pictures drawn by the viewer's own renderer into an offscreen OpenGL
+// context of their own (Mesa's surfaceless EGL, the driver the headless
+// backend draws the viewer's frames with): the same scene list, the same
+// frame, no window.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,8 @@ struct Picture {
     std::vector<std::uint32_t> pixels;  // 0xRRGGBB, rows from the top
 };
 
-// Starts the headless layer and opens a window with a client area of
-// width x height; false with a message when there is no offscreen OpenGL.
+// Makes a width x height offscreen context current and builds the geometry;
+// false with a message when there is no offscreen OpenGL.
 bool OpenOffscreenView(int width, int height, std::string& error);
 // One frame of the flagged tiles from the view.
 Picture RenderOffscreen(const std::array<unsigned char, TileCount>& flags, const ExportView& view);

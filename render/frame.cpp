@@ -52,14 +52,20 @@ int DeviceExtent(int extent, UINT dotsPerInch) {
     return static_cast<int>(scaled < Largest ? scaled : Largest);
 }
 
-void InitGL(int width, int height) {
+void InitFrameState() {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);  // replaced by the background each frame
     glClearDepth(1.0);                      // everything drawn is nearer than a cleared pixel
     glEnable(GL_DEPTH_TEST);                // tile blocks go out in any order; depth sorts them
-    glMatrixMode(GL_PROJECTION);            // a start projection; every frame rebuilds it
+}
+
+float PictureAspect(int width, int height) { return static_cast<float>(static_cast<double>(width) / height); }
+
+void InitGL(int width, int height) {
+    InitFrameState();
+    glMatrixMode(GL_PROJECTION);  // a start projection; every frame rebuilds it
     ClientAreaEmpty = IsEmptyArea(width, height);
     if (!ClientAreaEmpty) {
-        aspect = static_cast<float>(static_cast<double>(width) / height);
+        aspect = PictureAspect(width, height);
         gluPerspective(FieldOfViewDegrees, aspect, StartNearPlane, FarPlane);
     }
     glMatrixMode(GL_MODELVIEW);  // left as the current mode between frames
@@ -75,29 +81,44 @@ void ApplyResizeRule(int width, int height) {
     // device pixel of it, so a scaled desktop gets a sharp picture.
     const UINT dpi = GetDpiForWindow(WindowFromDC(MainDC));
     glViewport(0, 0, DeviceExtent(width, dpi), DeviceExtent(height, dpi));
-    aspect = static_cast<float>(static_cast<double>(width) / height);
+    aspect = PictureAspect(width, height);
+}
+
+FrameView ViewerFrameView() {
+    return {.sceneList = SceneList,
+            .aspect = aspect,
+            .distance = distance,
+            .clip = clip,
+            .latitude = latitude,
+            .longitude = longitude,
+            .yaw = yaw,
+            .pitch = pitch,
+            .roll = roll,
+            .background = {background[0], background[1], background[2]}};
+}
+
+void DrawFrame(const FrameView& view) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(FieldOfViewDegrees, static_cast<double>(view.aspect), NearPlane(view.distance, view.clip), FarPlane);
+    glMatrixMode(GL_MODELVIEW);
+
+    glClearColor(view.background[0], view.background[1], view.background[2], 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    glPushMatrix();
+    const Camera camera = ComputeCamera(view.latitude, view.longitude, view.yaw, view.pitch, view.roll, view.distance);
+    gluLookAt(camera.eye[0], camera.eye[1], camera.eye[2], camera.centre[0], camera.centre[1],
+              camera.centre[2], camera.up[0], camera.up[1], camera.up[2]);
+    glCallList(view.sceneList);
+    glPopMatrix();
 }
 
 void RenderFrame() {
     if (ClientAreaEmpty) {
         return;
     }
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(FieldOfViewDegrees, static_cast<double>(aspect), NearPlane(distance, clip),
-                   FarPlane);
-    glMatrixMode(GL_MODELVIEW);
-
-    glClearColor(background[0], background[1], background[2], 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    glPushMatrix();
-    const Camera camera = ComputeCamera(latitude, longitude, yaw, pitch, roll, distance);
-    gluLookAt(camera.eye[0], camera.eye[1], camera.eye[2], camera.centre[0], camera.centre[1],
-              camera.centre[2], camera.up[0], camera.up[1], camera.up[2]);
-    glCallList(SceneList);
-    glPopMatrix();
-
+    DrawFrame(ViewerFrameView());
     SwapBuffers(MainDC);
     if (TileSelector != nullptr) {
         UpdateStatusFields(TileSelector);

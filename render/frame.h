@@ -9,13 +9,40 @@
 extern HDC MainDC;
 extern HWND TileSelector;
 
+// What one frame shows: a compiled scene list seen from the camera the view
+// numbers give, against a plain background. Units as in view_state.h.
+struct FrameView {
+    unsigned sceneList;
+    float aspect;  // picture width / height
+    int distance;
+    int clip;
+    int latitude;
+    int longitude;
+    int yaw;
+    int pitch;
+    int roll;
+    float background[3];
+};
+
 // The pixel format the main window's picture asks for: RGBA, double
 // buffered, 24 colour and 32 depth bits, no accumulation or stencil.
 PIXELFORMATDESCRIPTOR PictureFormatRequest();
+// The GL state every frame relies on (depth testing and its clear value), set
+// once on a new context.
+void InitFrameState();
 void InitGL(int width, int height);
+// A picture's aspect from its client size, as the viewer takes it.
+float PictureAspect(int width, int height);
 // The main window's rule on every size change: viewport and aspect from the
 // client size.
 void ApplyResizeRule(int width, int height);
+// The view the viewer's variables and its scene list describe now.
+FrameView ViewerFrameView();
+// Draws the view into the current GL context's viewport; swaps nothing and
+// writes to no window, so a context without any window can be drawn on.
+void DrawFrame(const FrameView& view);
+// The viewer's frame: the current view drawn, swapped to MainDC, and the
+// selector's status fields brought up to date.
 void RenderFrame();
 // An extent in the program's units as device pixels at a window's dots per
 // inch (GetDpiForWindow); 0 dpi (no window) leaves it as it is.

@@ -36,16 +36,18 @@ void EmitTile(int tile) {
 
 }  // namespace
 
-void BuildSceneList() {
+void BuildSceneList(std::span<const unsigned char, TileCount> flags) {
     glNewList(SceneList, GL_COMPILE);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    if (TileFlags[0] != 0) {
+    if (flags[0] != 0) {
         EmitIcosahedronFaces();
     }
     for (int tile = 1; tile < TileCount; ++tile) {
-        if (TileFlags[tile] != 0) {
+        if (flags[tile] != 0) {
             EmitTile(tile);
         }
     }
     glEndList();
 }
+
+void BuildSceneList() { BuildSceneList(TileFlags); }

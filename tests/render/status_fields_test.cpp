@@ -1,10 +1,13 @@
 // The seven view numbers in the selector: their text, and which of them a
 // frame leaves alone.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gl_test_window.h"
 #include "platform/headless/headless.h"
@@ -150,6 +153,60 @@ TEST_F(StatusFieldsTest, AFrameRefreshesTheFieldsOnlyWhileTheSelectorIsOpen) {
     EXPECT_EQ(Field(LongitudeField), "-175");
     EXPECT_EQ(Field(DistanceField), "80");
     EXPECT_EQ(Field(YawField), Untouched);
+}
+
+// The picture in the current context's buffer, as Snapshot gives a swapped
+// one: 0xRRGGBB, rows from the top.
+std::vector<std::uint32_t> ReadBack(int width, int height) {
+    std::vector<unsigned char> rows(static_cast<std::size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    std::vector<std::uint32_t> pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* rgb = &rows[(static_cast<std::size_t>(y) * width + x) * 3];
+            pixels.push_back((std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
+        }
+    }
+    return pixels;
+}
+
+// Drawing a view on its own is the frame without its presentation: the same
+// pixels as the viewer's frame of that view, but no swap, no field written,
+// and the viewer's variables left as they were, even with the selector open.
+TEST_F(StatusFieldsTest, DrawingAViewAloneWritesNothingAndGivesTheFramesPixels) {
+    TileSelector = dialog;
+    FrameView view = ViewerFrameView();
+    view.longitude = -175;
+    view.latitude = 30;
+    view.yaw = 4;
+    view.clip = 60;
+    view.background[0] = view.background[1] = view.background[2] = 0.75f;
+    const std::vector<std::uint32_t> before = Snapshot(gl.window);
+    const int swaps = HeadlessSwapCount(gl.window);
+
+    DrawFrame(view);
+    const std::vector<std::uint32_t> drawn = ReadBack(512, 512);
+    EXPECT_EQ(HeadlessSwapCount(gl.window), swaps);
+    EXPECT_EQ(Snapshot(gl.window), before);
+    for (int id = FirstField; id < FirstField + FieldCount; ++id) {
+        EXPECT_EQ(Field(id), Untouched) << id;
+    }
+    EXPECT_EQ(longitude, 0);
+    EXPECT_EQ(clip, StartClip);
+    EXPECT_EQ(background[0], StartBackgroundGrey);
+
+    longitude = view.longitude;
+    latitude = view.latitude;
+    yaw = view.yaw;
+    clip = view.clip;
+    background[0] = background[1] = background[2] = 0.75f;
+    RenderFrame();
+    ASSERT_EQ(HeadlessSwapCount(gl.window), swaps + 1);
+    EXPECT_EQ(Field(LongitudeField), "-175");
+    const std::vector<std::uint32_t> frame = Snapshot(gl.window);
+    EXPECT_NE(frame, before) << "the view drawn is not the start view";
+    EXPECT_EQ(drawn, frame);
 }
 
 }  // namespace
