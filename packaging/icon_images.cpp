@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/qt/qt_icons.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace {
 

@@ -1,17 +1,26 @@
-#include "platform/qt/qt_display.h"
-
+// The display: finding one Qt can open before Qt is asked to, the X
+// server's connection for what Qt does not tell, and the backend's start and
+// stop with the state it keeps between calls.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
+
+#include "platform/platform.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
@@ -166,4 +175,124 @@ bool FindQtPlatform(std::string* platform, std::string* whyNot) {
         *whyNot = waylandReason;
     }
     return false;
+}
+
+xcb_connection_t* X11Connection() {
+    auto* application = qGuiApp;
+    if (application == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return nullptr;
+    }
+    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+namespace {
+
+// The window's origin on its root window in device pixels; false when the
+// server cannot tell (the window is gone, or not made yet).
+bool AskServer(xcb_connection_t* connection, xcb_window_t window, QPoint* origin) {
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (geometry == nullptr) {
+        return false;
+    }
+    const XcbReply<xcb_translate_coordinates_reply_t> translated(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0),
+            nullptr));
+    if (translated == nullptr) {
+        return false;
+    }
+    *origin = QPoint(translated->dst_x, translated->dst_y);
+    return true;
+}
+
+}  // namespace
+
+QPoint ScreenPositionOf(QWindow* window) {
+    if (window == nullptr) {
+        return {};
+    }
+    xcb_connection_t* connection = X11Connection();
+    QPoint devicePixels;
+    if (connection != nullptr && window->handle() != nullptr &&
+        AskServer(connection, static_cast<xcb_window_t>(window->winId()), &devicePixels)) {
+        const qreal ratio = window->devicePixelRatio();
+        return QPoint(qRound(devicePixels.x() / ratio), qRound(devicePixels.y() / ratio));
+    }
+    return window->mapToGlobal(QPoint(0, 0));
+}
+
+QtBackendState& QtState() {
+    static QtBackendState state;
+    return state;
+}
+
+namespace {
+
+struct QtLayer {
+    std::unique_ptr<QApplication> application;
+    std::unique_ptr<KeyInputFilter> keyFilter;
+    std::unique_ptr<QtBackend> backend;
+};
+
+QtLayer& Layer() {
+    static QtLayer layer;
+    return layer;
+}
+
+}  // namespace
+
+bool QtStart(int& argc, char** argv, std::string* whyNot) {
+    std::string ignored;
+    std::string& reason = whyNot != nullptr ? *whyNot : ignored;
+    QtLayer& layer = Layer();
+    if (layer.application != nullptr || QCoreApplication::instance() != nullptr) {
+        reason = "the window system is started already";
+        return false;
+    }
+    std::string platform;
+    if (!FindQtPlatform(&platform, &reason)) {
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    // The desktop's scale (Xft.dpi, QT_SCALE_FACTOR) is honoured: windows,
+    // fonts and dialog layouts are scaled by Qt, and the program's units are
+    // Qt's device-independent pixels; only the GL viewport is in device
+    // pixels (GetDpiForWindow).
+    layer.application = std::make_unique<QApplication>(argc, argv);
+    ReleaseDisplayCheck();  // Qt holds its own connection now
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The application takes the style and deletes it with itself; the
+    // analyzer cannot see that and reports the pointer lost at the next line.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QApplication::setStyle(new LayerStyle);
+    QtState() = QtBackendState{};
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+    layer.keyFilter = std::make_unique<KeyInputFilter>();
+    layer.application->installEventFilter(layer.keyFilter.get());
+    WatchActivation();
+    layer.backend = std::make_unique<QtBackend>();
+    if (!PlatformStart(layer.backend.get())) {
+        reason = "another window-system backend is running";
+        layer.backend.reset();  // never started, so nothing to stop
+        QtStop();
+        return false;
+    }
+    return true;
+}
+
+void QtStop() {
+    QtLayer& layer = Layer();
+    if (layer.application == nullptr) {
+        return;
+    }
+    if (layer.backend != nullptr) {
+        PlatformStop();
+    }
+    FreeDoomedWidgets();
+    layer.application->removeEventFilter(layer.keyFilter.get());
+    layer.keyFilter.reset();
+    layer.backend.reset();
+    layer.application.reset();
 }

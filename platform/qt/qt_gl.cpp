@@ -1,11 +1,14 @@
-#include "platform/qt/qt_gl.h"
-
+// OpenGL on a frame's client area: the native window it draws in, the pixel
+// formats the layer offers for it, the contexts made for it, binding them
+// and showing what was drawn.
 #include <QExposeEvent>
+#include <QOpenGLContext>
 #include <QResizeEvent>
 #include <iterator>
+#include <memory>
 
-#include "platform/backend.h"
-#include "platform/qt/qt_state.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
@@ -58,7 +61,7 @@ void GLClientWindow::ReportCurrentSize() {
 
 void GLClientWindow::resizeEvent(QResizeEvent* /*event*/) { ReportCurrentSize(); }
 
-std::span<const PixelFormatOffer> QtPixelFormats() { return OfferedFormats; }
+std::span<const PixelFormatOffer> QtBackend::PixelFormats() { return OfferedFormats; }
 
 bool SurfaceFormatForIndex(int index, QSurfaceFormat* format) {
     if (index < 1 || index > OfferedCount) {
@@ -80,4 +83,98 @@ bool SurfaceFormatForIndex(int index, QSurfaceFormat* format) {
                                             : QSurfaceFormat::SingleBuffer);
     *format = result;
     return true;
+}
+
+namespace {
+
+// The core holds contexts as opaque pointers; these are the only
+// conversions between them and Qt's.
+QOpenGLContext* AsQt(BackendContext* context) { return reinterpret_cast<QOpenGLContext*>(context); }
+BackendContext* AsBackend(QOpenGLContext* context) {
+    return reinterpret_cast<BackendContext*>(context);
+}
+
+}  // namespace
+
+bool QtBackend::SetPixelFormat(BackendWindow* backendWindow, int format) {
+    QtWindow& window = *AsQt(backendWindow);
+    QSurfaceFormat surfaceFormat;
+    if (window.gl == nullptr || window.gl->handle() != nullptr ||
+        !SurfaceFormatForIndex(format, &surfaceFormat)) {
+        return false;
+    }
+    window.gl->setFormat(surfaceFormat);
+    // The surface exists from here on, before the window is first shown, so
+    // a context can be made current on it while the window is created.
+    window.gl->create();
+    return window.gl->handle() != nullptr;
+}
+
+BackendContext* QtBackend::CreateContext(BackendWindow* backendWindow) {
+    const QtWindow& window = *AsQt(backendWindow);
+    if (window.gl == nullptr || window.gl->handle() == nullptr) {
+        return nullptr;
+    }
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(window.gl->requestedFormat());
+    if (!context->create()) {
+        return nullptr;
+    }
+    return AsBackend(context.release());
+}
+
+bool QtBackend::MakeCurrent(BackendWindow* backendWindow, BackendContext* backendContext) {
+    QtWindow* window = AsQt(backendWindow);
+    if (window == nullptr && backendContext == nullptr) {
+        if (QOpenGLContext* current = QOpenGLContext::currentContext()) {
+            current->doneCurrent();
+        }
+        return true;
+    }
+    if (window == nullptr || backendContext == nullptr) {
+        return false;
+    }
+    if (window->gl == nullptr || window->gl->handle() == nullptr) {
+        return false;
+    }
+    QOpenGLContext* context = AsQt(backendContext);
+    if (!context->makeCurrent(window->gl)) {
+        return false;
+    }
+    window->gl->boundContext = context;
+    return true;
+}
+
+void QtBackend::DeleteContext(BackendContext* backendContext) {
+    QOpenGLContext* context = AsQt(backendContext);
+    for (QtWindow* window : QtState().windows) {
+        if (window->gl != nullptr && window->gl->boundContext == context) {
+            window->gl->boundContext = nullptr;
+        }
+    }
+    delete context;
+}
+
+bool QtBackend::SwapBuffers(BackendWindow* backendWindow) {
+    const QtWindow& window = *AsQt(backendWindow);
+    if (window.gl == nullptr || window.gl->boundContext == nullptr) {
+        return false;
+    }
+    // Nothing of the window is on the screen yet (or any more): the expose
+    // that shows it asks the program for a new frame.
+    if (!window.gl->isExposed()) {
+        return true;
+    }
+    window.gl->boundContext->swapBuffers(window.gl);
+    return true;
+}
+
+void ReleaseWindowContext(const QtWindow& window) {
+    if (window.gl == nullptr) {
+        return;
+    }
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    if (current != nullptr && current->surface() == window.gl) {
+        current->doneCurrent();
+    }
 }

@@ -1,15 +1,16 @@
-#include "platform/qt/qt_wait.h"
-
+// Waiting: the program's wait for the person, and the loops nested inside a
+// call (a message box, a window coming on the screen). Nothing is freed
+// under a nested loop: a handler that started it may still be running; the
+// widgets of destroyed windows are freed at the program's waits.
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+#include <vector>
 
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_state.h"
-#include "platform/qt/qt_top_widget.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int OnScreenWaitMilliseconds = 500;
 
 }  // namespace
 
-bool WaitForInput() {
+bool QtBackend::Wait() {
     QtBackendState& state = QtState();
     FreeDoomedWidgets();
     while (!state.inputArrived) {
@@ -36,7 +37,7 @@ bool WaitForInput() {
     return true;
 }
 
-void WakeWaiting() {
+void QtBackend::Wake() {
     QtState().inputArrived = true;
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         dispatcher->wakeUp();
@@ -59,9 +60,9 @@ void WaitUntilOnScreen(const QtWindow& window) {
     --QtState().reportDepth;
 }
 
-void ShowMessageBox(const QtWindow* owner, const char* text, const char* caption) {
-    QMessageBox box(QMessageBox::NoIcon, caption != nullptr ? QString::fromUtf8(caption) : QString(),
-                    text != nullptr ? QString::fromUtf8(text) : QString(), QMessageBox::Ok);
+int QtBackend::MessageBox(BackendWindow* backendOwner, const char* text, const char* caption, UINT /*type*/) {
+    const QtWindow* owner = AsQt(backendOwner);
+    QMessageBox box(QMessageBox::NoIcon, TextFromProgram(caption), TextFromProgram(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     if (owner != nullptr) {
         KeepAboveOwner(&box, owner->top);
@@ -69,4 +70,18 @@ void ShowMessageBox(const QtWindow* owner, const char* text, const char* caption
     ++QtState().reportDepth;  // nothing may be freed under the box's loop
     box.exec();
     --QtState().reportDepth;
+    return IDOK;
+}
+
+void FreeDoomedWidgets() {
+    QtBackendState& state = QtState();
+    if (state.reportDepth > 0) {
+        return;
+    }
+    // Deleting may run handlers that doom more widgets; take the list first.
+    std::vector<QPointer<QWidget>> doomed;
+    doomed.swap(state.doomedWidgets);
+    for (QPointer<QWidget>& widget : doomed) {
+        delete widget.data();
+    }
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "packaging/icon_images.h"
-#include "platform/qt/qt_icons.h"
+#include "platform/qt/qt_conversions.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 

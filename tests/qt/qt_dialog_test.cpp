@@ -11,8 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_style.h"
+#include "platform/qt/qt_conversions.h"
 #include "tests/qt/qt_test_resources.h"
 #include "tests/qt/qt_test_session.h"
 

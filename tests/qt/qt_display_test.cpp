@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_display.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_resources.h"
 #include "tests/qt/qt_test_session.h"
 
@@ -212,12 +212,14 @@ TEST_F(QtFrameTest, AltWithMnemonicOpensThePopupOnlyThroughTheDefaultProcedure) 
         QTest::keyClick(top, Qt::Key_F, Qt::AltModifier);
         PumpQueued(frame_);
         EXPECT_EQ(CountReceived(frame_, WM_SYSKEYDOWN, 'F'), 1) << c.name;
-        // A pop-up that opens is waited for; one that must not gets a moment
-        // in which it could.
+        // A pop-up that opens is waited for. One that must not is looked at
+        // once the program has had the click's last message, Alt's release:
+        // the mnemonic's key and its character, either of which could open
+        // it, were handled before that.
         if (c.opens)
             PumpUntil([fileMenu] { return fileMenu->isVisible(); });
         else
-            LetQtCatchUp();
+            ASSERT_TRUE(PumpUntil([this] { return CountReceived(frame_, WM_SYSKEYUP, VK_MENU) == 1; })) << c.name;
         EXPECT_EQ(fileMenu->isVisible(), c.opens) << c.name;
         fileMenu->hide();
         DestroyWindow(frame_);

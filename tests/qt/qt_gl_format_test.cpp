@@ -3,7 +3,7 @@
 // one is what the frame's client area asks Qt for.
 #include <gtest/gtest.h>
 
-#include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_session.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_session.h"
 
 namespace {

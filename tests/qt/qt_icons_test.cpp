@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/qt/qt_icons.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace {
 

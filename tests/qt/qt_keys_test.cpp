@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace {
 

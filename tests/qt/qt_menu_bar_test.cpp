@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "platform/platform.h"
-#include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_resources.h"
 #include "tests/qt/qt_test_session.h"
 

@@ -5,7 +5,8 @@
 #include <cstddef>
 
 #include "platform/core/pixel_format.h"
-#include "platform/qt/qt_gl.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ PIXELFORMATDESCRIPTOR Request(DWORD flags, BYTE pixelType, BYTE depthBits, BYTE 
 constexpr DWORD Window = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
 
 TEST(QtPixelFormat, EachOfferDescribesTheQtFormatItIsMadeAs) {
-    const std::span<const PixelFormatOffer> offers = QtPixelFormats();
+    const std::span<const PixelFormatOffer> offers = QtBackend().PixelFormats();
     ASSERT_FALSE(offers.empty());
     for (std::size_t i = 0; i < offers.size(); ++i) {
         const PixelFormatOffer& offer = offers[i];
@@ -72,7 +73,7 @@ const FormatCase FormatCases[] = {
 TEST(QtPixelFormat, RequestGetsTheClosestOfferedFormatOrNone) {
     for (const FormatCase& c : FormatCases) {
         const PIXELFORMATDESCRIPTOR request = Request(c.flags, c.pixelType, c.depthBits, c.stencilBits);
-        const int index = core::ClosestPixelFormat(request, QtPixelFormats());
+        const int index = core::ClosestPixelFormat(request, QtBackend().PixelFormats());
         if (!c.found) {
             EXPECT_EQ(index, 0) << c.name;
             continue;

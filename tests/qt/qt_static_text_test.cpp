@@ -2,7 +2,7 @@
 // unless the style says the text has none.
 #include <gtest/gtest.h>
 
-#include "platform/qt/qt_static_text.h"
+#include "platform/qt/qt_conversions.h"
 
 namespace {
 

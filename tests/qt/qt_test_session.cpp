@@ -12,10 +12,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_state.h"
-#include "platform/qt/qt_top_widget.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_resources.h"
 
 namespace {

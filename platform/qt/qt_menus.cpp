@@ -1,8 +1,6 @@
 // A frame's menu bar: built from the core's flat list, items reported when
 // chosen, their look as the core decides it, pop-ups opened by mnemonic, and
 // the bar's height.
-#include "platform/qt/qt_menu.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -11,14 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/qt/qt_state.h"
-#include "platform/qt/qt_top_widget.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
-
-QString MenuText(const char* text) { return text != nullptr ? QString::fromUtf8(text) : QString(); }
 
 void ConnectMenuItem(QtWindow* window, int entryIndex) {
     LayerTopWidget* top = window->top;
@@ -63,7 +57,7 @@ int MeasuredBarHeight(const MenuResource* menu) {
     } else {
         for (const MenuEntry& entry : menu->entries) {
             if (entry.depth == 0 && entry.text != nullptr) {
-                probe.addMenu(MenuText(entry.text));
+                probe.addMenu(TextFromProgram(entry.text));
             }
         }
     }
@@ -88,6 +82,12 @@ int MenuBarHeight() {
     return state.menuBarHeight;
 }
 
+int QtBackend::SystemMetric(int index) {
+    // Qt sizes a top-level window without the window manager's frame and
+    // caption, so the only part to subtract is the menu bar.
+    return index == SM_CYMENU ? MenuBarHeight() : 0;
+}
+
 void BuildMenuBar(QtWindow* window, std::span<const MenuEntry> entries) {
     window->menu.resize(entries.size());
     // open[d] is the pop-up that takes entries of depth d + 1; the bar takes depth 0.
@@ -105,15 +105,15 @@ void BuildMenuBar(QtWindow* window, std::span<const MenuEntry> entries) {
         QMenu* parent = source.depth == 0 ? nullptr : open[source.depth - 1u];
         switch (source.kind) {
             case MenuEntryKind::Popup:
-                entry.menu = parent == nullptr ? window->menuBar->addMenu(MenuText(source.text))
-                                               : parent->addMenu(MenuText(source.text));
+                entry.menu = parent == nullptr ? window->menuBar->addMenu(TextFromProgram(source.text))
+                                               : parent->addMenu(TextFromProgram(source.text));
                 entry.action = entry.menu->menuAction();
                 if (parent == nullptr) ConnectMenuClosed(window, entry.menu);
                 open.push_back(entry.menu);
                 break;
             case MenuEntryKind::Item:
-                entry.action = parent == nullptr ? window->menuBar->addAction(MenuText(source.text))
-                                                 : parent->addAction(MenuText(source.text));
+                entry.action = parent == nullptr ? window->menuBar->addAction(TextFromProgram(source.text))
+                                                 : parent->addAction(TextFromProgram(source.text));
                 ConnectMenuItem(window, static_cast<int>(i));
                 break;
             case MenuEntryKind::Separator:
@@ -124,8 +124,9 @@ void BuildMenuBar(QtWindow* window, std::span<const MenuEntry> entries) {
     }
 }
 
-void SetMenuEntryLook(QtWindow& window, int entryIndex, const char* text, bool radioForm,
-                      bool checked) {
+void QtBackend::SetMenuItemLook(BackendWindow* backendWindow, int entryIndex, const char* text, bool radioForm,
+                                bool checked) {
+    QtWindow& window = *AsQt(backendWindow);
     if (entryIndex < 0 || static_cast<std::size_t>(entryIndex) >= window.menu.size()) {
         return;
     }
@@ -158,7 +159,8 @@ void SetMenuEntryLook(QtWindow& window, int entryIndex, const char* text, bool r
     entry.checked = checked;
 }
 
-void OpenMenuEntry(QtWindow& window, int entryIndex) {
+void QtBackend::OpenMenuPopup(BackendWindow* backendWindow, int entryIndex) {
+    QtWindow& window = *AsQt(backendWindow);
     if (window.menuBar == nullptr || entryIndex < 0 ||
         static_cast<std::size_t>(entryIndex) >= window.menu.size()) {
         return;

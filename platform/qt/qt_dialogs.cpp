@@ -1,26 +1,22 @@
-#include "platform/qt/qt_dialog.h"
-
+// Dialogs: the controls of a template at fixed pixel positions, their texts
+// and check marks as the core sets them, and the installed fonts standing in
+// for the templates' fonts, with the dialog base units measured from them.
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <algorithm>
+#include <cstring>
+#include <string>
 
-#include "platform/qt/qt_fonts.h"
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_icons.h"
-#include "platform/qt/qt_screen_position.h"
-#include "platform/qt/qt_state.h"
-#include "platform/qt/qt_static_text.h"
-#include "platform/qt/qt_style.h"
-#include "platform/qt/qt_top_widget.h"
-#include "platform/qt/qt_window.h"
+#include "platform/qt/qt_conversions.h"
+#include "platform/qt/qt_platform.h"
 
 namespace {
 
 constexpr int IconSize = 32;
-
-QString ResourceText(const char* text) { return text != nullptr ? QString::fromUtf8(text) : QString(); }
 
 void ReportClicks(QAbstractButton* button, LayerTopWidget* top, HWND control) {
     QObject::connect(button, &QAbstractButton::clicked, top, [top, control] {
@@ -54,20 +50,20 @@ QWidget* MakeControl(const ControlDescription& control, LayerTopWidget* top) {
     switch (control.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton: {
-            auto* button = new LayerPushButton(ResourceText(control.text), top);
+            auto* button = new LayerPushButton(TextFromProgram(control.text), top);
             button->setAutoDefault(false);
             button->setDefault(control.kind == ControlKind::DefaultPushButton);
             ReportClicks(button, top, control.handle);
             return button;
         }
         case ControlKind::CheckBox: {
-            auto* box = new LayerCheckBox(ResourceText(control.text), top);
+            auto* box = new LayerCheckBox(TextFromProgram(control.text), top);
             box->setChecked(control.checked);
             ReportClicks(box, top, control.handle);
             return box;
         }
         case ControlKind::GroupBox:
-            return new LayerGroupBox(ResourceText(control.text), top);
+            return new LayerGroupBox(TextFromProgram(control.text), top);
         case ControlKind::StaticText:
             return MakeStaticText(control, top);
         case ControlKind::StaticIcon: {
@@ -110,7 +106,7 @@ QtWindow* CreateDialogWindow(const WindowDescription& description, const QtWindo
         flags |= Qt::WindowCloseButtonHint;
     }
     top->setWindowFlags(flags);
-    top->setWindowTitle(ResourceText(description.title));
+    top->setWindowTitle(TextFromProgram(description.title));
     if (description.icon != nullptr) {
         top->setWindowIcon(QIconFromResource(*description.icon));
     }
@@ -147,7 +143,8 @@ QtWindow* CreateDialogWindow(const WindowDescription& description, const QtWindo
     return window;
 }
 
-void SetDialogControlText(QtWindow& dialog, int controlIndex, const char* text) {
+void QtBackend::SetControlText(BackendWindow* backendDialog, int controlIndex, const char* text) {
+    const QtWindow& dialog = *AsQt(backendDialog);
     if (controlIndex < 0 || static_cast<std::size_t>(controlIndex) >= dialog.controls.size()) {
         return;
     }
@@ -156,10 +153,10 @@ void SetDialogControlText(QtWindow& dialog, int controlIndex, const char* text) 
         case ControlKind::PushButton:
         case ControlKind::DefaultPushButton:
         case ControlKind::CheckBox:
-            static_cast<QAbstractButton*>(control.widget)->setText(ResourceText(text));
+            static_cast<QAbstractButton*>(control.widget)->setText(TextFromProgram(text));
             break;
         case ControlKind::GroupBox:
-            static_cast<QGroupBox*>(control.widget)->setTitle(ResourceText(text));
+            static_cast<QGroupBox*>(control.widget)->setTitle(TextFromProgram(text));
             break;
         case ControlKind::StaticText:
             static_cast<QLabel*>(control.widget)->setText(StaticTextForDisplay(text, control.style));
@@ -169,7 +166,8 @@ void SetDialogControlText(QtWindow& dialog, int controlIndex, const char* text) 
     }
 }
 
-void SetDialogControlChecked(QtWindow& dialog, int controlIndex, bool checked) {
+void QtBackend::SetControlChecked(BackendWindow* backendDialog, int controlIndex, bool checked) {
+    const QtWindow& dialog = *AsQt(backendDialog);
     if (controlIndex < 0 || static_cast<std::size_t>(controlIndex) >= dialog.controls.size()) {
         return;
     }
@@ -177,4 +175,87 @@ void SetDialogControlChecked(QtWindow& dialog, int controlIndex, bool checked) {
     if (control.kind == ControlKind::CheckBox) {
         static_cast<QCheckBox*>(control.widget)->setChecked(checked);
     }
+}
+
+QString StaticTextForDisplay(const char* text, DWORD style) {
+    if (text == nullptr) {
+        return {};
+    }
+    if ((style & SS_NOPREFIX) != 0) {
+        return QString::fromUtf8(text);
+    }
+    std::string shown;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '&') {
+            ++c;
+            if (*c == '\0') {
+                break;
+            }
+        }
+        shown += *c;
+    }
+    return QString::fromStdString(shown);
+}
+
+namespace {
+
+struct FontRow {
+    const char* templateName;  // as a template spells it (UTF-8)
+    const char* installedFamily;
+};
+
+// Fonts of similar metrics from fonts-ipafont-gothic; proportional for
+// proportional, fixed for fixed.
+// clang-format off
+const FontRow JapaneseFonts[] = {
+    // templateName           installedFamily
+    {"ＭＳ Ｐゴシック",       "IPAPGothic"},
+    {"MS PGothic",            "IPAPGothic"},
+    {"ＭＳ ゴシック",         "IPAGothic"},
+    {"MS Gothic",             "IPAGothic"},
+};
+// clang-format on
+
+constexpr int FallbackPointSize = 9;
+// Keeps a made-up template from asking for a font larger than any screen.
+constexpr int LargestPointSize = 144;
+
+}  // namespace
+
+QFont TemplateFont(const char* fontName, int pointSize) {
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    if (fontName != nullptr) {
+        for (const FontRow& row : JapaneseFonts) {
+            if (std::strcmp(row.templateName, fontName) == 0) {
+                font.setFamilies({QString::fromUtf8(row.installedFamily)});
+                break;
+            }
+        }
+    }
+    if (pointSize < 1 || pointSize > LargestPointSize) {
+        pointSize = FallbackPointSize;
+    }
+    font.setPointSize(pointSize);
+    return font;
+}
+
+DialogBaseUnits MeasureDialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = 52;
+    const int width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    DialogBaseUnits units{(width + letters / 2) / letters, metrics.height()};
+    if (units.x < 1) {
+        units.x = 1;
+    }
+    if (units.y < 1) {
+        units.y = 1;
+    }
+    return units;
+}
+
+DialogBaseUnits QtBackend::DialogUnits(const char* fontName, int pointSize) {
+    return MeasureDialogBaseUnits(TemplateFont(fontName, pointSize));
 }
