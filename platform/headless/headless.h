@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,19 +18,12 @@ bool HeadlessStart();
 // PlatformStop, and forgets everything recorded.
 void HeadlessStop();
 
-// When GetMessageA (or a modal loop) finds nothing to do, the person acts:
-// the handler is called and performs the next action (press a key, click,
-// close, ...). It returns false when the person has nothing more to do; the
-// wait then ends the loop as a quit request with exit code -1 would, and
-// HeadlessRanOutOfInput() turns true, so a test that forgot to close the
-// program fails instead of hanging.
-using IdleHandler = std::function<bool()>;
-void HeadlessSetIdleHandler(IdleHandler handler);
+// Whether the backend has told the core that no input will ever come again:
+// the program waited and nobody at the screen had anything more to do (the
+// wait then ends the loop as a quit request with exit code -1 would), so a
+// test that forgot to close the program fails instead of hanging. Who sits at
+// the screen is up to the tests (headless_hooks.h).
 bool HeadlessRanOutOfInput();
-
-// A scripted person: each step runs once, at the next idle moment, after
-// everything the previous step caused has been handled and painted.
-void HeadlessScript(std::vector<std::function<void()>> steps);
 
 // ---- Keyboard (to the focus window) ----------------------------------------
 // The core's modifier bits, under the names the tests use.
@@ -131,13 +123,6 @@ int HeadlessFrameWidth(HWND window);
 int HeadlessFrameHeight(HWND window);
 // How many buffer swaps a window has had.
 int HeadlessSwapCount(HWND window);
-
-// ---- Faults a test can inject ------------------------------------------------
-// ChoosePixelFormat returns 0 / SetPixelFormat fails from now on.
-void HeadlessFailChoosePixelFormat(bool fail);
-void HeadlessFailSetPixelFormat(bool fail);
-// CreateDialogParamA of this template id returns null from now on (0: none).
-void HeadlessFailDialogCreation(UINT templateId);
 
 // ---- The desktop -------------------------------------------------------------
 // From now on the desktop activates every top-level window the moment it is

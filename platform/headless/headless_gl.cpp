@@ -93,14 +93,15 @@ void CloseDisplay(State& state) {
 
 std::span<const PixelFormatOffer> OfferedFormats() {
     const State& state = *Headless();
-    if (state.failChoosePixelFormat) return {};
+    if (state.hooks.refusesPixelFormats != nullptr && state.hooks.refusesPixelFormats()) return {};
     return state.offeredFormats;
 }
 
 bool SetFormat(Window& window, int format) {
     const State& state = *Headless();
     const int formats = static_cast<int>(state.formatConfigs.size());
-    if (state.failSetPixelFormat || format < 1 || format > formats) return false;
+    if (state.hooks.refusesToSetPixelFormat != nullptr && state.hooks.refusesToSetPixelFormat()) return false;
+    if (format < 1 || format > formats) return false;
     EGLConfig config = ConfigOf(format);
     EGLSurface surface = MakeSurface(config, window.width, window.height);
     if (surface == EGL_NO_SURFACE) return false;

@@ -1,5 +1,6 @@
-// The headless backend's table of functions, its start and stop, and the
-// person at the screen: idle handler and script.
+// The headless backend's table of functions, its start and stop, and where
+// it asks the hooks a test set: who acts while the program waits, and which
+// dialogs the machine refuses to make.
 #include <cstring>
 
 #include "platform/headless/headless_internal.h"
@@ -34,8 +35,8 @@ Context* Own(BackendContext* context) { return reinterpret_cast<Context*>(contex
 struct Backend final : PlatformBackend {
     BackendWindow* CreateWindow(const WindowDescription& description) override {
         State& state = *Headless();
-        if (description.kind == WindowKind::Dialog && state.failDialogTemplate != 0 &&
-            description.templateId == state.failDialogTemplate)
+        if (description.kind == WindowKind::Dialog && state.hooks.refusesDialog != nullptr &&
+            state.hooks.refusesDialog(description.templateId))
             return nullptr;
         std::unique_ptr<Window>& made = state.windows[description.handle];
         made = RecordNewWindow(description, state.windowsMade++);
@@ -70,13 +71,7 @@ struct Backend final : PlatformBackend {
 
     bool Wait() override {
         State& state = *Headless();
-        if (!state.script.empty()) {
-            std::function<void()> step = std::move(state.script.front());
-            state.script.pop_front();
-            step();
-            return true;
-        }
-        if (state.idle && state.idle()) return true;
+        if (state.hooks.personActs != nullptr && state.hooks.personActs()) return true;
         state.ranOutOfInput = true;
         return false;
     }
@@ -155,28 +150,11 @@ void HeadlessStop() {
     TheState = nullptr;
 }
 
-void HeadlessSetIdleHandler(IdleHandler handler) {
-    if (headless::Headless() != nullptr) headless::Headless()->idle = std::move(handler);
+HeadlessHooks* HeadlessHooksOfThisStart() {
+    return headless::Headless() != nullptr ? &headless::Headless()->hooks : nullptr;
 }
 
 bool HeadlessRanOutOfInput() { return headless::Headless() != nullptr && headless::Headless()->ranOutOfInput; }
-
-void HeadlessScript(std::vector<std::function<void()>> steps) {
-    if (headless::Headless() == nullptr) return;
-    for (auto& step : steps) headless::Headless()->script.push_back(std::move(step));
-}
-
-void HeadlessFailChoosePixelFormat(bool fail) {
-    if (headless::Headless() != nullptr) headless::Headless()->failChoosePixelFormat = fail;
-}
-
-void HeadlessFailSetPixelFormat(bool fail) {
-    if (headless::Headless() != nullptr) headless::Headless()->failSetPixelFormat = fail;
-}
-
-void HeadlessFailDialogCreation(UINT templateId) {
-    if (headless::Headless() != nullptr) headless::Headless()->failDialogTemplate = templateId;
-}
 
 void HeadlessActivateWindowsAsShown(bool activate) {
     if (headless::Headless() != nullptr) headless::Headless()->activateShownWindows = activate;

@@ -2,7 +2,7 @@
 // whether it is greyed, its controls' texts and check marks, its menu bar's
 // items), which window and control show the keyboard focus, which menu-bar
 // pop-up is down, the EGL surfaces and the picture of each window's last
-// buffer swap, and what the test person does. The records are filled only by
+// buffer swap, and the hooks a test set. The records are filled only by
 // the calls the core makes through the backend table, so what a test reads
 // as the person's view is what the core told the screen, never the core's
 // own state.
@@ -11,8 +11,6 @@
 #include <EGL/egl.h>
 
 #include <cstdint>
-#include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_hooks.h"
 
 namespace headless {
 
@@ -77,13 +76,9 @@ struct State {
     std::vector<std::unique_ptr<Context>> contexts;
     Window* currentWindow = nullptr;
     Context* currentContext = nullptr;
-    IdleHandler idle;
-    std::deque<std::function<void()>> script;
+    HeadlessHooks hooks;
     bool ranOutOfInput = false;
     std::vector<MessageBoxRecord> messageBoxes;
-    bool failChoosePixelFormat = false;
-    bool failSetPixelFormat = false;
-    UINT failDialogTemplate = 0;
     bool activateShownWindows = false;  // a desktop that activates each window as it appears
     std::set<WORD> keysDown;
     std::uint64_t windowsMade = 0;
@@ -117,8 +112,8 @@ const Control* FindControlByHandle(HWND control);
 // headless_gl.cpp
 bool OpenDisplay(State& state);
 void CloseDisplay(State& state);
-// What the core chooses a pixel format from; none while a test makes the
-// choice fail.
+// What the core chooses a pixel format from; none while the machine
+// refuses to offer any.
 std::span<const PixelFormatOffer> OfferedFormats();
 bool SetFormat(Window& window, int format);
 Context* CreateContext(Window& window);

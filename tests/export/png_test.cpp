@@ -9,7 +9,7 @@
 
 #include "resources/ids.h"
 #include "tests/export/tool_run.h"
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 namespace {
 

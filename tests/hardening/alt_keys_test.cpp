@@ -7,7 +7,7 @@
 
 #include "platform/headless/headless.h"
 #include "tests/hardening/session_checks.h"
-#include "tests/hardening/viewer_run.h"
+#include "tests/support/viewer_run.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ TEST_P(AltKeyPopup, OpensOnlyTheMenuOfItsLetter) {
     const ViewerRun run = RunViewerSteps({
         [&] { HeadlessPressKey(c.vk, c.text, AltKey); },
         [&] {
-            EXPECT_EQ(HeadlessOpenMenuPopup(ViewerWindow()), c.popup);
-            EXPECT_EQ(AboutWindow(), nullptr);
-            EXPECT_TRUE(HeadlessClickCloseBox(ViewerWindow()));
+            EXPECT_EQ(HeadlessOpenMenuPopup(Viewer()), c.popup);
+            EXPECT_EQ(AboutBox(), nullptr);
+            EXPECT_TRUE(HeadlessClickCloseBox(Viewer()));
         },
     });
     ASSERT_TRUE(run.started) << "no offscreen OpenGL";

@@ -21,7 +21,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/headless/headless.h"
 #include "resources/ids.h"
 #include "tests/hardening/session_checks.h"
-#include "tests/hardening/viewer_run.h"
+#include "tests/support/viewer_run.h"
 
 namespace {
 
@@ -59,11 +59,11 @@ TEST(SelectorReopening, AThousandReopeningsLeaveNothingBehind) {
         if (closeNext && reopenings == WarmUpReopenings) heapAfterWarmUp = HeapInUse();
         if (closeNext && reopenings == Reopenings) {
             heapAtEnd = HeapInUse();
-            exited = HeadlessClickMenuItem(ViewerWindow(), CommandExit);
+            exited = HeadlessClickMenuItem(Viewer(), CommandExit);
             return exited;
         }
-        const bool done = closeNext ? HeadlessClickCloseBox(SelectorWindow())
-                                    : HeadlessClickMenuItem(ViewerWindow(), CommandTileSelector);
+        const bool done =
+            closeNext ? HeadlessClickCloseBox(Selector()) : HeadlessClickMenuItem(Viewer(), CommandTileSelector);
         if (!done) {
             wrong = closeNext ? "the selector's close box was refused" : "the tile selector command was refused";
             return false;

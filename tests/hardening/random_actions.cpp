@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "resources/ids.h"
 #include "tests/hardening/session_checks.h"
+#include "tests/support/viewer_run.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ Action WheelAction(std::mt19937_64& random) {
 }
 
 bool PerformDrag(const Action& a) {
-    const HWND viewer = ViewerWindow();
+    const HWND viewer = Viewer();
     const PointerAt first = a.points.front(), last = a.points.back();
     const bool down = HeadlessMouseDown(viewer, first.x, first.y);
     bool rest = true;
@@ -195,7 +196,7 @@ bool PerformDrag(const Action& a) {
 
 bool PerformWheel(const Action& a) {
     bool accepted = true;
-    for (int delta : a.deltas) accepted = HeadlessMouseWheel(ViewerWindow(), delta, 100, 100) && accepted;
+    for (int delta : a.deltas) accepted = HeadlessMouseWheel(Viewer(), delta, 100, 100) && accepted;
     return accepted;
 }
 
@@ -310,15 +311,15 @@ bool Expect(SessionModel& m, const Action& a) {
 bool Perform(const Action& a) {
     switch (a.kind) {
         case ActionKind::Key: HeadlessPressKey(a.vk, a.text.c_str(), a.modifiers, a.repeats); return true;
-        case ActionKind::MenuClick: return HeadlessClickMenuItem(ViewerWindow(), a.command);
-        case ActionKind::PopupClose: HeadlessCloseMenuPopup(ViewerWindow()); return true;
-        case ActionKind::SelectorClick: return HeadlessClickDialogItem(SelectorWindow(), a.control);
-        case ActionKind::SelectorClose: return HeadlessClickCloseBox(SelectorWindow());
-        case ActionKind::AboutOkClick: return HeadlessClickDialogItem(AboutWindow(), IDOK);
-        case ActionKind::AboutClose: return HeadlessClickCloseBox(AboutWindow());
-        case ActionKind::MainClientClick: return HeadlessClickClient(ViewerWindow());
-        case ActionKind::MainClose: return HeadlessClickCloseBox(ViewerWindow());
-        case ActionKind::Resize: return HeadlessResizeClient(ViewerWindow(), a.width, a.height);
+        case ActionKind::MenuClick: return HeadlessClickMenuItem(Viewer(), a.command);
+        case ActionKind::PopupClose: HeadlessCloseMenuPopup(Viewer()); return true;
+        case ActionKind::SelectorClick: return HeadlessClickDialogItem(Selector(), a.control);
+        case ActionKind::SelectorClose: return HeadlessClickCloseBox(Selector());
+        case ActionKind::AboutOkClick: return HeadlessClickDialogItem(AboutBox(), IDOK);
+        case ActionKind::AboutClose: return HeadlessClickCloseBox(AboutBox());
+        case ActionKind::MainClientClick: return HeadlessClickClient(Viewer());
+        case ActionKind::MainClose: return HeadlessClickCloseBox(Viewer());
+        case ActionKind::Resize: return HeadlessResizeClient(Viewer(), a.width, a.height);
         case ActionKind::Drag: return PerformDrag(a);
         case ActionKind::Wheel: return PerformWheel(a);
     }

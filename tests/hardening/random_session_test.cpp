@@ -24,7 +24,7 @@
 #include "tests/hardening/random_actions.h"
 #include "tests/hardening/session_checks.h"
 #include "tests/hardening/session_model.h"
-#include "tests/hardening/viewer_run.h"
+#include "tests/support/viewer_run.h"
 
 namespace {
 

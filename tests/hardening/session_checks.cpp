@@ -9,12 +9,9 @@
 #include "render/view_state.h"
 #include "resources/ids.h"
 #include "shell/shell.h"
+#include "tests/support/viewer_run.h"
 
 namespace {
-
-constexpr char ViewerCaption[] = "morvat";
-constexpr char SelectorCaption[] = "morvat tile selector";
-constexpr char AboutCaption[] = "ﾊﾞｰｼﾞｮﾝ情報";
 
 class Differences {
 public:
@@ -55,9 +52,9 @@ std::string Describe(HWND window) {
 HWND ExpectedFocus(const SessionModel& m) {
     switch (m.focus.kind) {
         case FocusKind::None: return nullptr;
-        case FocusKind::Main: return ViewerWindow();
-        case FocusKind::SelectorControl: return GetDlgItem(SelectorWindow(), m.focus.control);
-        case FocusKind::AboutOk: return GetDlgItem(AboutWindow(), IDOK);
+        case FocusKind::Main: return Viewer();
+        case FocusKind::SelectorControl: return GetDlgItem(Selector(), m.focus.control);
+        case FocusKind::AboutOk: return GetDlgItem(AboutBox(), IDOK);
     }
     return nullptr;
 }
@@ -114,20 +111,10 @@ void CompareSelector(const SessionModel& m, HWND selector, Differences& d) {
 
 }  // namespace
 
-HWND ViewerWindow() { return HeadlessFindTopLevel(ViewerCaption); }
-HWND SelectorWindow() { return HeadlessFindTopLevel(SelectorCaption); }
-HWND AboutWindow() { return HeadlessFindTopLevel(AboutCaption); }
-
-int CountTopLevel(const char* caption) {
-    int count = 0;
-    for (HWND window : HeadlessTopLevelWindows()) count += HeadlessWindowText(window) == caption ? 1 : 0;
-    return count;
-}
-
 std::string CompareWithProgram(const SessionModel& m) {
     Differences d;
     CompareView(m, d);
-    const HWND viewer = ViewerWindow();
+    const HWND viewer = Viewer();
     d.Equal("main windows", CountTopLevel(ViewerCaption), 1);
     if (viewer == nullptr) return d.Text();
     d.Equal("the program's main window handle", Describe(MainWindow), Describe(viewer));
@@ -135,7 +122,7 @@ std::string CompareWithProgram(const SessionModel& m) {
     d.Equal("main window shown enabled", HeadlessIsEnabled(viewer), !m.aboutOpen);
     d.Equal("About boxes open", CountTopLevel(AboutCaption), m.aboutOpen ? 1 : 0);
     CompareMenu(m, viewer, d);
-    CompareSelector(m, SelectorWindow(), d);
+    CompareSelector(m, Selector(), d);
     d.Equal("keyboard focus", Describe(HeadlessFocus()), Describe(ExpectedFocus(m)));
     // Every drag ends within its step, so between steps nothing holds the mouse.
     d.Equal("window holding the mouse", Describe(GetCapture()), Describe(nullptr));

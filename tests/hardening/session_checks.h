@@ -7,12 +7,6 @@
 #include "platform/win32.h"
 #include "tests/hardening/session_model.h"
 
-// The windows, by the texts of their captions.
-HWND ViewerWindow();
-HWND SelectorWindow();
-HWND AboutWindow();
-int CountTopLevel(const char* caption);
-
 // Every difference between the program and the model, one per line; empty
 // when they agree. Also checks the ranges the view numbers must stay in,
 // whatever the model says.

@@ -3,23 +3,13 @@
 #include <GL/gl.h>
 
 #include "platform_fixture.h"
+#include "tests/support/pixel_format_request.h"
 
 namespace fixture {
 namespace {
 
 constexpr std::uint32_t Blue = 0x0000FF;
 constexpr std::uint32_t Red = 0xFF0000;
-
-PIXELFORMATDESCRIPTOR Request(BYTE depthBits) {
-    PIXELFORMATDESCRIPTOR request{};
-    request.nSize = sizeof(PIXELFORMATDESCRIPTOR);
-    request.nVersion = 1;
-    request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    request.iPixelType = PFD_TYPE_RGBA;
-    request.cColorBits = 24;
-    request.cDepthBits = depthBits;
-    return request;
-}
 
 class Gl : public Platform {
   protected:
@@ -28,7 +18,7 @@ class Gl : public Platform {
         frame = CreateFrame(false);
         ASSERT_NE(frame, nullptr);
         dc = GetDC(frame);
-        PIXELFORMATDESCRIPTOR request = Request(32);
+        PIXELFORMATDESCRIPTOR request = PixelFormatRequest({.depthBits = 32});
         int format = ChoosePixelFormat(dc, &request);
         ASSERT_GT(format, 0);
         ASSERT_TRUE(SetPixelFormat(dc, format, &request));
@@ -107,9 +97,9 @@ TEST_F(Gl, ResizeGivesSizeMessageRepaintAndASurfaceOfTheNewSize) {
 TEST_F(Gl, PixelFormatChoiceAndItsInjectedFailures) {
     HWND window = CreateFrame();
     HDC windowDC = GetDC(window);
-    PIXELFORMATDESCRIPTOR deep = Request(32);
-    PIXELFORMATDESCRIPTOR shallow = Request(16);
-    PIXELFORMATDESCRIPTOR colourIndex = Request(16);
+    PIXELFORMATDESCRIPTOR deep = PixelFormatRequest({.depthBits = 32});
+    PIXELFORMATDESCRIPTOR shallow = PixelFormatRequest({.depthBits = 16});
+    PIXELFORMATDESCRIPTOR colourIndex = PixelFormatRequest({.depthBits = 16});
     colourIndex.iPixelType = 1;
     int deepFormat = ChoosePixelFormat(windowDC, &deep);
     EXPECT_GT(deepFormat, 0);

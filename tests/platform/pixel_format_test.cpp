@@ -7,38 +7,13 @@
 
 #include "platform/core/pixel_format.h"
 #include "platform_fixture.h"
+#include "tests/support/pixel_format_request.h"
 
 namespace fixture {
 namespace {
 
 constexpr DWORD ForWindow = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
 constexpr DWORD Double = ForWindow | PFD_DOUBLEBUFFER;
-
-struct Asked {
-    DWORD flags = Double;
-    BYTE pixelType = PFD_TYPE_RGBA;
-    BYTE colorBits = 24;
-    BYTE alphaBits = 0;
-    BYTE accumBits = 0;
-    BYTE depthBits = 0;
-    BYTE stencilBits = 0;
-    BYTE auxBuffers = 0;
-};
-
-PIXELFORMATDESCRIPTOR Request(const Asked& asked) {
-    PIXELFORMATDESCRIPTOR request{};
-    request.nSize = sizeof(request);
-    request.nVersion = 1;
-    request.dwFlags = asked.flags;
-    request.iPixelType = asked.pixelType;
-    request.cColorBits = asked.colorBits;
-    request.cAlphaBits = asked.alphaBits;
-    request.cAccumBits = asked.accumBits;
-    request.cDepthBits = asked.depthBits;
-    request.cStencilBits = asked.stencilBits;
-    request.cAuxBuffers = asked.auxBuffers;
-    return request;
-}
 
 // A backend's list, made so that each step of the rule decides some case.
 // clang-format off
@@ -56,7 +31,7 @@ const PixelFormatOffer Offered[] = {
 
 struct RuleCase {
     const char* name = nullptr;
-    Asked asked;
+    PixelFormatAsked asked;
     int chosen = 0;  // 1-based; 0 for none
 };
 
@@ -82,14 +57,14 @@ const RuleCase RuleCases[] = {
 
 TEST(PixelFormatRule, EachRequestGetsTheClosestOfferedFormat) {
     for (const RuleCase& c : RuleCases)
-        EXPECT_EQ(core::ClosestPixelFormat(Request(c.asked), Offered), c.chosen) << c.name;
+        EXPECT_EQ(core::ClosestPixelFormat(PixelFormatRequest(c.asked), Offered), c.chosen) << c.name;
 }
 
 TEST(PixelFormatRule, NothingOfferedGivesNone) {
-    EXPECT_EQ(core::ClosestPixelFormat(Request({}), {}), 0);
+    EXPECT_EQ(core::ClosestPixelFormat(PixelFormatRequest({}), {}), 0);
     // Only a single-buffered format: a double-buffered request takes it.
     const PixelFormatOffer single[] = {{false, 24, 0, 0, 24, 0, 0}};
-    EXPECT_EQ(core::ClosestPixelFormat(Request({}), single), 1);
+    EXPECT_EQ(core::ClosestPixelFormat(PixelFormatRequest({}), single), 1);
 }
 
 // The headless backend offers 24 depth bits with 8 of stencil, and 16 depth
@@ -119,7 +94,8 @@ TEST_F(HeadlessPixelFormat, RequestsGetTheBuffersTheRuleChose) {
         HWND frame = CreateFrame(false);
         ASSERT_NE(frame, nullptr) << c.name;
         HDC dc = GetDC(frame);
-        const PIXELFORMATDESCRIPTOR request = Request({.depthBits = c.depthBits, .stencilBits = c.stencilBits});
+        const PIXELFORMATDESCRIPTOR request =
+            PixelFormatRequest({.depthBits = c.depthBits, .stencilBits = c.stencilBits});
         const int format = ChoosePixelFormat(dc, &request);
         ASSERT_GT(format, 0) << c.name;
         ASSERT_TRUE(SetPixelFormat(dc, format, &request)) << c.name;
@@ -141,8 +117,8 @@ TEST_F(HeadlessPixelFormat, RequestsGetTheBuffersTheRuleChose) {
 TEST_F(HeadlessPixelFormat, RequestsNoFormatCanServeGetNone) {
     HWND frame = CreateFrame(false);
     HDC dc = GetDC(frame);
-    const PIXELFORMATDESCRIPTOR stereo = Request({.flags = Double | 0x2, .depthBits = 24});
-    const PIXELFORMATDESCRIPTOR notOpenGL = Request({.flags = PFD_DRAW_TO_WINDOW, .depthBits = 24});
+    const PIXELFORMATDESCRIPTOR stereo = PixelFormatRequest({.flags = Double | 0x2, .depthBits = 24});
+    const PIXELFORMATDESCRIPTOR notOpenGL = PixelFormatRequest({.flags = PFD_DRAW_TO_WINDOW, .depthBits = 24});
     EXPECT_EQ(ChoosePixelFormat(dc, &stereo), 0);
     EXPECT_EQ(ChoosePixelFormat(dc, &notOpenGL), 0);
 }

@@ -5,22 +5,11 @@
 
 #include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_session.h"
+#include "tests/support/pixel_format_request.h"
 
 namespace {
 
 constexpr DWORD DoubleBufferedWindow = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-
-PIXELFORMATDESCRIPTOR Request(DWORD flags, BYTE depthBits, BYTE stencilBits) {
-    PIXELFORMATDESCRIPTOR request{};
-    request.nSize = sizeof(request);
-    request.nVersion = 1;
-    request.dwFlags = flags;
-    request.iPixelType = PFD_TYPE_RGBA;
-    request.cColorBits = 24;
-    request.cDepthBits = depthBits;
-    request.cStencilBits = stencilBits;
-    return request;
-}
 
 struct WindowFormatCase {
     const char* name;
@@ -46,7 +35,8 @@ TEST(QtGLFormat, RequestsReachTheClientAreaThroughTheLayersRule) {
         const HWND frame = CreateTestFrame("format test", 64, 64);
         ASSERT_NE(frame, nullptr) << c.name;
         const HDC dc = GetDC(frame);
-        const PIXELFORMATDESCRIPTOR request = Request(c.flags, c.depthBits, c.stencilBits);
+        const PIXELFORMATDESCRIPTOR request =
+            PixelFormatRequest({.flags = c.flags, .depthBits = c.depthBits, .stencilBits = c.stencilBits});
         const int format = ChoosePixelFormat(dc, &request);
         ASSERT_GT(format, 0) << c.name;
         ASSERT_TRUE(SetPixelFormat(dc, format, &request)) << c.name;
@@ -63,9 +53,9 @@ TEST(QtGLFormat, RequestNoOfferedFormatServesGetsNone) {
     const HWND frame = CreateTestFrame("format test", 64, 64);
     ASSERT_NE(frame, nullptr);
     const HDC dc = GetDC(frame);
-    PIXELFORMATDESCRIPTOR colourIndex = Request(DoubleBufferedWindow, 24, 0);
+    PIXELFORMATDESCRIPTOR colourIndex = PixelFormatRequest({.flags = DoubleBufferedWindow, .depthBits = 24});
     colourIndex.iPixelType = 1;
-    const PIXELFORMATDESCRIPTOR stereo = Request(DoubleBufferedWindow | 0x2, 24, 0);
+    const PIXELFORMATDESCRIPTOR stereo = PixelFormatRequest({.flags = DoubleBufferedWindow | 0x2, .depthBits = 24});
     EXPECT_EQ(ChoosePixelFormat(dc, &colourIndex), 0);
     EXPECT_EQ(ChoosePixelFormat(dc, &stereo), 0) << "no format the Qt backend offers is stereo";
     DestroyWindow(frame);

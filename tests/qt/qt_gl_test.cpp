@@ -12,6 +12,7 @@
 
 #include "platform/qt/qt_platform.h"
 #include "tests/qt/qt_test_session.h"
+#include "tests/support/pixel_format_request.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ LRESULT GLProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             Program.dc = GetDC(window);
-            PIXELFORMATDESCRIPTOR request{};
-            request.nSize = sizeof(request);
-            request.nVersion = 1;
-            request.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-            request.iPixelType = PFD_TYPE_RGBA;
-            request.cColorBits = 24;
-            request.cDepthBits = 32;
+            PIXELFORMATDESCRIPTOR request = PixelFormatRequest({.depthBits = 32});
             Program.format = ChoosePixelFormat(Program.dc, &request);
             Program.formatSet = SetPixelFormat(Program.dc, Program.format, &request);
             Program.context = wglCreateContext(Program.dc);

@@ -7,20 +7,9 @@
 #include "platform/core/pixel_format.h"
 #include "platform/qt/qt_conversions.h"
 #include "platform/qt/qt_platform.h"
+#include "tests/support/pixel_format_request.h"
 
 namespace {
-
-PIXELFORMATDESCRIPTOR Request(DWORD flags, BYTE pixelType, BYTE depthBits, BYTE stencilBits = 0) {
-    PIXELFORMATDESCRIPTOR request{};
-    request.nSize = sizeof(request);
-    request.nVersion = 1;
-    request.dwFlags = flags;
-    request.iPixelType = pixelType;
-    request.cColorBits = 24;
-    request.cDepthBits = depthBits;
-    request.cStencilBits = stencilBits;
-    return request;
-}
 
 constexpr DWORD Window = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
 
@@ -72,7 +61,8 @@ const FormatCase FormatCases[] = {
 
 TEST(QtPixelFormat, RequestGetsTheClosestOfferedFormatOrNone) {
     for (const FormatCase& c : FormatCases) {
-        const PIXELFORMATDESCRIPTOR request = Request(c.flags, c.pixelType, c.depthBits, c.stencilBits);
+        const PIXELFORMATDESCRIPTOR request = PixelFormatRequest(
+            {.flags = c.flags, .pixelType = c.pixelType, .depthBits = c.depthBits, .stencilBits = c.stencilBits});
         const int index = core::ClosestPixelFormat(request, QtBackend().PixelFormats());
         if (!c.found) {
             EXPECT_EQ(index, 0) << c.name;

@@ -1,7 +1,7 @@
 // The arrangement walk overflowing at start-up: the main window's creation
 // shows the "error arrange" box while it is still being created, before the
 // tile corners are computed from the table, and start-up then goes on.
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include <algorithm>
 #include <cstring>

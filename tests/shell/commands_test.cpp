@@ -1,6 +1,6 @@
 // The menu and accelerator commands: step marks, backgrounds, the About box,
 // reopening the selector, and numbers outside the command table.
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include "resources/ids.h"
 #include "shell/shell.h"

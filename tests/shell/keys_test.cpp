@@ -1,7 +1,7 @@
 // The keys of the main window, one row per case: the view before, the key,
 // the view after, what the gaze and clip fields show after the frame that
 // follows, and whether a frame follows at all.
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include <climits>
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "resources/ids.h"
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The program started twice in one process, as the tests and the hardening
 // runs do: the second start must look exactly like the first, whatever the
 // first run changed.
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include "resources/ids.h"
 

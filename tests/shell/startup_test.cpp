@@ -1,5 +1,5 @@
 // Start-up as a person sees it, closing, and the start-up failure paths.
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include "platform/platform.h"
 #include "render/frame.h"

@@ -1,6 +1,6 @@
 // The tile selector as a person uses it: presets, boxes by hand, "OK",
 // closing without "OK", and keys while it has the focus.
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include "geometry/selection.h"
 #include "resources/ids.h"

@@ -13,6 +13,8 @@
 
 #include "platform/headless/headless.h"
 #include "platform/win32.h"
+#include "tests/support/headless_tools.h"
+#include "tests/support/viewer_run.h"
 
 using Step = std::function<void()>;
 
@@ -28,11 +30,7 @@ protected:
     HINSTANCE instance = nullptr;
 };
 
-// What a person finds on the screen.
-HWND Viewer();    // the main window, by its title
-HWND Selector();  // the tile selector, by its caption; null when closed
-HWND AboutBox();  // the About box, by its caption; null when closed
-int CountTopLevel(const char* caption);
+// What a person finds on the screen, beside the windows (viewer_run.h).
 std::string Field(int control);  // text of a selector control
 bool Checked(int control);       // check state of a selector box
 // Ids of the selector's tile boxes that are checked, ascending.

@@ -1,18 +1,14 @@
-#include "tests/shell/shell_session.h"
+#include "tests/support/shell_session.h"
 
 #include <cstdlib>
 
 #include "geometry/selection.h"
-#include "platform/platform.h"
 #include "render/view_state.h"
 #include "resources/ids.h"
-#include "resources/resources.h"
-#include "shell/shell.h"
 
 void ShellSession::SetUp() {
-    ASSERT_TRUE(HeadlessStart()) << "no offscreen OpenGL";
-    instance = RegisterResourceModule(&MorvatResources);
-    ResetProgramState();
+    instance = StartViewer();
+    ASSERT_NE(instance, nullptr) << "no offscreen OpenGL";
 }
 
 void ShellSession::TearDown() {
@@ -21,22 +17,9 @@ void ShellSession::TearDown() {
 
 int ShellSession::Run(std::vector<Step> steps) {
     HeadlessScript(std::move(steps));
-    char commandLine[] = "";
-    const int exitCode = WinMain(instance, nullptr, commandLine, SW_SHOWDEFAULT);
-    EXPECT_FALSE(HeadlessRanOutOfInput()) << "the program was still waiting when the steps ran out";
-    return exitCode;
-}
-
-HWND Viewer() { return HeadlessFindTopLevel("morvat"); }
-HWND Selector() { return HeadlessFindTopLevel("morvat tile selector"); }
-HWND AboutBox() { return HeadlessFindTopLevel("ﾊﾞｰｼﾞｮﾝ情報"); }
-
-int CountTopLevel(const char* caption) {
-    int n = 0;
-    for (HWND w : HeadlessTopLevelWindows()) {
-        if (HeadlessWindowText(w) == caption) ++n;
-    }
-    return n;
+    const ViewerRun run = RunStartedViewer(instance);
+    EXPECT_FALSE(run.ranOutOfInput) << "the program was still waiting when the steps ran out";
+    return run.exitCode;
 }
 
 std::string Field(int control) { return HeadlessDialogItemText(Selector(), control); }
