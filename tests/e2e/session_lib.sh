@@ -192,24 +192,28 @@ dialog_units() {  # x-units y-units
   unit_y=$(($2 * sh / 328))
 }
 
-# Waits until the screen has stopped changing for a second: the viewer has
-# worked through the input queued for it.
+# Waits until the screen has stopped changing for two seconds: the viewer
+# has worked through the input queued for it, once that input has shown
+# (see input_shown). A checksum of the screen's raw dump tells any changed
+# pixel, and takes a fraction of the time of a picture and a comparison, so
+# the screen is looked at every half second even on a loaded machine.
+screen_checksum() { xwd -root -silent | md5sum; }
 wait_until_still() {
-  local still=0 changed
-  import -window root "$work/still-a.png"
-  for _ in $(seq 60); do
+  local still=0 before now limit=$(($(date +%s) + 60))
+  before=$(screen_checksum)
+  while [ "$(date +%s)" -lt "$limit" ]; do
     sleep 0.5
-    import -window root "$work/still-b.png"
-    changed=$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1 || true)
-    if [ "${changed%%.*}" = 0 ]; then
+    now=$(screen_checksum)
+    if [ "$now" = "$before" ]; then
       still=$((still + 1))
-      [ $still -ge 2 ] && return 0
+      [ $still -ge 4 ] && return 0
     else
       still=0
+      before=$now
     fi
-    mv "$work/still-b.png" "$work/still-a.png"
   done
-  fail "the screen still changes after 30 s"
+  root_shot still-changing
+  fail "the screen still changes after 60 s"
 }
 
 # Runs a check again and again until it holds or the seconds are up; the
