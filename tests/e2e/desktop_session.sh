@@ -20,22 +20,30 @@ source "$(dirname "$script")/session_lib.sh"
 
 launch_viewer
 
-# Where the window manager put the two client areas: read once the window
-# manager has framed both (a framed window's parent is the frame, not the
-# root) and the screen stands still.
+# Where the window manager put the two client areas, once it has framed both
+# (a framed window's parent is the frame, not the root), and the places that
+# follow from them. They are read again until the start picture shows where
+# they say: the main window takes its final size from its menu bar, which on
+# a loaded machine can come after the screen has stood still for a while.
 wait_for 20 framed "$main" || fail "the window manager did not frame the main window"
 wait_for 20 framed "$selector" || fail "the window manager did not frame the tile selector"
-wait_until_still
-read -r mx my mw mh <<<"$(screen_geometry "$main")"
-read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
-px=$((mx + (mw - 512) / 2))
-py=$((my + mh - 512))  # the picture: the bottom 512 x 512 under the menu bar
+read_places() {
+  read -r mx my mw mh <<<"$(screen_geometry "$main")"
+  read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
+  px=$((mx + (mw - 512) / 2))
+  py=$((my + mh - 512))  # the picture: the bottom 512 x 512 under the menu bar
+  picture_area="512x512+$px+$py"
+  selector_area="${sw}x${sh}+$sx+$sy"
+  cx=$((px + 256))
+  cy=$((py + 256))
+  probes=("$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner"
+          "$((px + 440)) $((py + 256)) 64,64,64 background"
+          "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow")
+}
 
 root_pixel() { pixel "$1" "$2" "$3"; }
 active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
 is_active() { [ "$(active_window)" = "$1" ]; }
-picture_area="512x512+$px+$py"
-selector_area="${sw}x${sh}+$sx+$sy"
 # Presses a key with pictures of the screen before and after it; key_changed
 # then tells how many pixels of an area the key changed (by more than a
 # trace). The picture after is taken once the area the key should change has
@@ -55,20 +63,19 @@ click_title_bar() {  # window
 # (a) The start picture is what the screen shows: white above the centre,
 # yellow below it, grey around the solid. (The selector's frame may overlap
 # the picture's right edge: 300 units can be a little less than 512 pixels.)
-cx=$((px + 256))
-cy=$((py + 256))
-probes=("$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner"
-        "$((px + 440)) $((py + 256)) 64,64,64 background"
-        "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow")
+# The places are those read once the screen stands still.
 start_picture_shown() {
   local probe at_x at_y want what
+  read_places
   root_shot start
   for probe in "${probes[@]}"; do
     read -r at_x at_y want what <<<"$probe"
     near "$(root_pixel start "$at_x" "$at_y")" "$want" || return 1
   done
 }
-if ! wait_for 20 start_picture_shown; then
+wait_for 30 start_picture_shown || true
+wait_until_still
+if ! start_picture_shown; then
   for probe in "${probes[@]}"; do
     read -r at_x at_y want what <<<"$probe"
     got=$(root_pixel start "$at_x" "$at_y")
