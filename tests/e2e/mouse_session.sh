@@ -27,8 +27,9 @@ read -r mx my _ _ <<<"$(screen_geometry "$main")"
 picture_on_screen="512x512+$((mx + px))+$((my + py))"
 
 # Every input below changes the picture, and its picture is taken once the
-# change has shown and the screen stands still (input_shown): the viewer
-# has then handled the input and all before it, however slow the machine.
+# change has shown and the screen then stands still (input_shown): the
+# change tells that the viewer has read the input, the still screen that it
+# has worked through the rest of it, with no fixed pause to outrun.
 changes_picture() {  # name xdotool-arguments...
   input_shown "$1" "$picture_on_screen" "${@:2}" || fail "$1: the picture did not change within 20 s"
 }
