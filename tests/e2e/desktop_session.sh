@@ -20,49 +20,38 @@ source "$(dirname "$script")/session_lib.sh"
 
 launch_viewer
 
-# Where the window manager put the two client areas: read once the window
-# manager has framed both (a framed window's parent is the frame, not the
-# root) and the screen stands still.
+# Where the window manager put the two client areas, once it has framed both
+# (a framed window's parent is the frame, not the root), and the places that
+# follow from them. They are read again until the start picture shows where
+# they say: the main window takes its final size from its menu bar, which on
+# a loaded machine can come after the screen has stood still for a while.
 wait_for 20 framed "$main" || fail "the window manager did not frame the main window"
 wait_for 20 framed "$selector" || fail "the window manager did not frame the tile selector"
-wait_until_still
-read -r mx my mw mh <<<"$(screen_geometry "$main")"
-read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
-px=$((mx + (mw - 512) / 2))
-py=$((my + mh - 512))  # the picture: the bottom 512 x 512 under the menu bar
-# The selector's client area is 229 x 328 dialog units.
-units_x() { echo $(($1 * sw / 229)); }
-units_y() { echo $(($1 * sh / 328)); }
+read_places() {
+  read -r mx my mw mh <<<"$(screen_geometry "$main")"
+  read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
+  px=$((mx + (mw - 512) / 2))
+  py=$((my + mh - 512))  # the picture: the bottom 512 x 512 under the menu bar
+  picture_area="512x512+$px+$py"
+  selector_area="${sw}x${sh}+$sx+$sy"
+  cx=$((px + 256))
+  cy=$((py + 256))
+  probes=("$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner"
+          "$((px + 440)) $((py + 256)) 64,64,64 background"
+          "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow")
+}
 
 root_pixel() { pixel "$1" "$2" "$3"; }
 active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
 is_active() { [ "$(active_window)" = "$1" ]; }
-# Pixels that differ by more than a trace between two root pictures, in one area.
-area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y
-  convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/$2-area.png"
-  local n
-  n=$(compare -metric AE -fuzz 2% "$work/$1-area.png" "$work/$2-area.png" null: 2>&1 || true)
-  echo "${n%%.*}"
-}
-picture_area="512x512+$px+$py"
-selector_area="${sw}x${sh}+$sx+$sy"
 # Presses a key with pictures of the screen before and after it; key_changed
-# then tells how many pixels of an area the key changed. The picture after
-# is taken once the area the key should change has changed (or 20 s went
-# by) and the screen stands still.
-area_changed_since() {  # shot area
-  root_shot now
-  [ "$(area_difference "$1" now "$2")" -gt 0 ]
-}
+# then tells how many pixels of an area the key changed (by more than a
+# trace). The picture after is taken once the area the key should change has
+# changed (or 20 s went by) and the screen stands still.
 press_key() {  # key area-it-should-change
-  root_shot before-key
-  xdotool key "$1"
-  wait_for 20 area_changed_since before-key "$2" || true
-  wait_until_still
-  root_shot after-key
+  input_shown key "$2" key "$1" || true
 }
-key_changed() { area_difference before-key after-key "$1"; }
+key_changed() { area_difference before-key key "$1" 2%; }
 # Clicks a title bar: a few pixels above the client area's top edge, where
 # openbox draws the title (away from its buttons at either end).
 click_title_bar() {  # window
@@ -74,20 +63,19 @@ click_title_bar() {  # window
 # (a) The start picture is what the screen shows: white above the centre,
 # yellow below it, grey around the solid. (The selector's frame may overlap
 # the picture's right edge: 300 units can be a little less than 512 pixels.)
-cx=$((px + 256))
-cy=$((py + 256))
-probes=("$((px + 4)) $((py + 4)) 64,64,64 corner" "$((px + 4)) $((py + 507)) 64,64,64 corner"
-        "$((px + 440)) $((py + 256)) 64,64,64 background"
-        "$cx $((cy - 20)) 255,255,255 white" "$cx $((cy + 20)) 255,255,0 yellow")
+# The places are those read once the screen stands still.
 start_picture_shown() {
   local probe at_x at_y want what
+  read_places
   root_shot start
   for probe in "${probes[@]}"; do
     read -r at_x at_y want what <<<"$probe"
     near "$(root_pixel start "$at_x" "$at_y")" "$want" || return 1
   done
 }
-if ! wait_for 20 start_picture_shown; then
+wait_for 30 start_picture_shown || true
+wait_until_still
+if ! start_picture_shown; then
   for probe in "${probes[@]}"; do
     read -r at_x at_y want what <<<"$probe"
     got=$(root_pixel start "$at_x" "$at_y")
@@ -98,7 +86,8 @@ fi
 # (b) The selector's client area starts 300 x 0 dialog units from the main
 # window's client area (the picture, below the menu bar), give or take
 # rounding.
-want_x=$((px + $(units_x 300)))
+dialog_units 300 0
+want_x=$((px + unit_x))
 dx=$((sx - want_x))
 dy=$((sy - py))
 [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
@@ -113,10 +102,9 @@ press_key Left "$picture_area"
 
 # (d) A preset click, then the main window's title bar and Left: the eye
 # moves, the selector stays as it is.
-root_shot before-preset
-xdotool mousemove $((sx + $(units_x 102))) $((sy + $(units_y 22))) click 1  # "1: A"
-wait_for 20 area_changed_since before-preset "$selector_area" || fail "a click on \"1: A\" did not change the selector"
-wait_until_still
+dialog_units 102 22  # "1: A"
+input_shown preset "$selector_area" mousemove $((sx + unit_x)) $((sy + unit_y)) click 1 ||
+  fail "a click on \"1: A\" did not change the selector"
 click_title_bar "$main"
 wait_for 10 is_active "$main" || fail "a click on the main window's title bar left $(active_window) active"
 press_key Left "$picture_area"

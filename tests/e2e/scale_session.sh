@@ -20,8 +20,11 @@ source "$(dirname "$script")/session_lib.sh"
 label_text_height() {  # shot
   local sx sy sw sh
   read -r sx sy sw sh <<<"$(screen_geometry "$selector")"
-  local x0=$((sx + 8 * sw / 229)) y0=$((sy + 12 * sh / 328))
-  local w=$((54 * sw / 229)) h=$((11 * sh / 328))
+  local x0 y0 w h
+  dialog_units 8 12
+  x0=$((sx + unit_x)) y0=$((sy + unit_y))
+  dialog_units 54 11
+  w=$unit_x h=$unit_y
   convert "$work/$1.png" -crop "${w}x${h}+$x0+$y0" +repage -colorspace Gray -threshold 50% -negate \
     -trim -format '%h' info:
 }

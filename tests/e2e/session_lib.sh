@@ -125,6 +125,7 @@ start_viewer() {
   read -r _ _ sw sh <<<"$(client_geometry "$selector")"
   px=$(((mw - 512) / 2))
   py=$((mh - 512))
+  picture_area="512x512+$px+$py"  # the picture in pictures taken by shot
 }
 
 # A picture of the main window as it is on screen (menu bar and picture).
@@ -150,24 +151,69 @@ close_and_expect_exit_zero() {
 # A picture of the whole screen, as the person sees it.
 root_shot() { import -window root "$work/$1.png"; }
 
-# Waits until the screen has stopped changing for a second: the viewer has
-# worked through the input queued for it.
+# Pixels that differ between two pictures (taken by shot or by root_shot) in
+# one area of them, by more than FUZZ (default: by anything at all).
+area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y [FUZZ]
+  convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"
+  convert "$work/$2.png" -crop "$3" +repage "$work/$2-area.png"
+  local n
+  n=$(compare -metric AE -fuzz "${4:-0}" "$work/$1-area.png" "$work/$2-area.png" null: 2>&1 || true)
+  echo "${n%%.*}"
+}
+
+# An area of the screen differs by more than a trace from picture SHOT.
+area_changed_since() {  # shot area
+  root_shot now
+  [ "$(area_difference "$1" now "$2" 2%)" -gt 0 ] 2>/dev/null
+}
+
+# Sends input (xdotool's arguments) and waits for the viewer to show it:
+# until an area of the screen differs from the picture before-NAME taken
+# just before the input (20 s at most), then until the screen stands still;
+# then takes root_shot NAME. Waiting for the change is what tells that the
+# viewer has handled the input: a screen that merely stands still may be one
+# whose viewer has not yet read it. Returns 1 if the area never changed.
+input_shown() {  # name area xdotool-arguments...
+  local name=$1 area=$2 status=0
+  shift 2
+  root_shot "before-$name"
+  xdotool "$@"
+  wait_for 20 area_changed_since "before-$name" "$area" || status=1
+  wait_until_still
+  root_shot "$name"
+  return $status
+}
+
+# The tile selector's dialog units in pixels, from its client area (229 x 328
+# units, sw x sh pixels): sets unit_x and unit_y. (No subshell: the storm
+# draws its random numbers around it.)
+dialog_units() {  # x-units y-units
+  unit_x=$(($1 * sw / 229))
+  unit_y=$(($2 * sh / 328))
+}
+
+# Waits until the screen has stopped changing for two seconds: the viewer
+# has worked through the input queued for it, once that input has shown
+# (see input_shown). A checksum of the screen's raw dump tells any changed
+# pixel, and takes a fraction of the time of a picture and a comparison, so
+# the screen is looked at every half second even on a loaded machine.
+screen_checksum() { xwd -root -silent | md5sum; }
 wait_until_still() {
-  local still=0 changed
-  import -window root "$work/still-a.png"
-  for _ in $(seq 60); do
+  local still=0 before now limit=$(($(date +%s) + 60))
+  before=$(screen_checksum)
+  while [ "$(date +%s)" -lt "$limit" ]; do
     sleep 0.5
-    import -window root "$work/still-b.png"
-    changed=$(compare -metric AE "$work/still-a.png" "$work/still-b.png" null: 2>&1 || true)
-    if [ "${changed%%.*}" = 0 ]; then
+    now=$(screen_checksum)
+    if [ "$now" = "$before" ]; then
       still=$((still + 1))
-      [ $still -ge 2 ] && return 0
+      [ $still -ge 4 ] && return 0
     else
       still=0
+      before=$now
     fi
-    mv "$work/still-b.png" "$work/still-a.png"
   done
-  fail "the screen still changes after 30 s"
+  root_shot still-changing
+  fail "the screen still changes after 60 s"
 }
 
 # Runs a check again and again until it holds or the seconds are up; the
@@ -207,6 +253,18 @@ wait_for_start_picture() {
   wait_for 20 framed "$selector" || fail "the window manager did not frame the tile selector"
   wait_for 30 start_picture_on_screen || fail "the start picture did not appear on the screen within 30 s"
   wait_until_still
+}
+
+# Picture NAME (taken by shot) shows the start picture: 25% grey in the
+# picture's corner, the white face above its centre, the yellow one below.
+expect_start_picture() {  # name
+  local cx=$((px + 256)) cy=$((py + 256))
+  near "$(pixel "$1" $((px + 4)) $((py + 4)))" "64,64,64" ||
+    fail "background at the picture's corner is $(pixel "$1" $((px + 4)) $((py + 4))), not 25% grey"
+  near "$(pixel "$1" "$cx" $((cy - 20)))" "255,255,255" ||
+    fail "above the centre is $(pixel "$1" "$cx" $((cy - 20))), not the white face"
+  near "$(pixel "$1" "$cx" $((cy + 20)))" "255,255,0" ||
+    fail "below the centre is $(pixel "$1" "$cx" $((cy + 20))), not the yellow face"
 }
 
 # Colour of one pixel of a picture taken by shot, as "R,G,B" (0..255).

@@ -30,11 +30,7 @@ fail_prefix="FAIL (MORVAT_STORM_SEED=$seed)"
 start_viewer
 
 # Pixels of the picture that differ between two shots by more than a trace.
-picture_difference() {
-  convert "$work/$1.png" -crop "512x512+$px+$py" +repage "$work/$1-picture.png"
-  convert "$work/$2.png" -crop "512x512+$px+$py" +repage "$work/$2-picture.png"
-  compare -metric AE -fuzz 2% "$work/$1-picture.png" "$work/$2-picture.png" null: 2>&1 || true
-}
+picture_difference() { area_difference "$1" "$2" "$picture_area" 2%; }
 alive() { kill -0 "$viewer_pid" 2>/dev/null; }
 about_window() { xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' 2>/dev/null | head -n 1 || true; }
 
@@ -47,7 +43,8 @@ clicks=0
 # Selector controls by dialog units (229 x 328 units over its client area):
 # the centre of each tile box, each preset button, "OK".
 add_unit_click() {
-  commands+=(mousemove --window "$selector" $(($1 * sw / 229)) $(($2 * sh / 328)) click --delay 1 1)
+  dialog_units "$1" "$2"
+  commands+=(mousemove --window "$selector" "$unit_x" "$unit_y" click --delay 1 1)
   clicks=$((clicks + 1))
 }
 box_units=(23,45 23,60 23,75 48,75 23,90 23,105 48,105 23,120 48,120 23,135 48,135 23,150

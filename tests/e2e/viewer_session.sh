@@ -24,16 +24,8 @@ solid_share() {
     -colorspace Gray -format '%[fx:mean]' info:
 }
 
-cx=$((px + 256))
-cy=$((py + 256))
-
 shot start
-near "$(pixel start $((px + 4)) $((py + 4)))" "64,64,64" ||
-  fail "background at the picture's corner is $(pixel start $((px + 4)) $((py + 4))), not 25% grey"
-near "$(pixel start "$cx" $((cy - 20)))" "255,255,255" ||
-  fail "above the centre is $(pixel start "$cx" $((cy - 20))), not the white face"
-near "$(pixel start "$cx" $((cy + 20)))" "255,255,0" ||
-  fail "below the centre is $(pixel start "$cx" $((cy + 20))), not the yellow face"
+expect_start_picture start
 start_share=$(solid_share start "$px" "$py")
 
 # The arrow keys move the eye; the picture changes. (This session activates
@@ -43,15 +35,15 @@ xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key --delay 30 Left Left Left Left Left Left Left Left Left Left Up Up Up Up Up
 turned() {
   shot turned
-  changed=$(compare -metric AE "$work/start.png" "$work/turned.png" null: 2>&1 || true)
-  [ "${changed%%.*}" -gt 500 ] 2>/dev/null
+  changed=$(area_difference start turned "${mw}x${mh}+0+0")
+  [ "$changed" -gt 500 ] 2>/dev/null
 }
 wait_for 20 turned || fail "the arrow keys changed only $changed pixels of the picture"
 
-# "8: H" in the selector, then "OK". Dialog units -> pixels from the
-# selector's own size (229 x 328 units).
+# "8: H" in the selector, then "OK", by their places in dialog units.
 click_unit() {
-  xdotool mousemove --window "$selector" $(($1 * sw / 229)) $(($2 * sh / 328)) click 1
+  dialog_units "$1" "$2"
+  xdotool mousemove --window "$selector" "$unit_x" "$unit_y" click 1
 }
 wait_until_still
 click_unit 102 127   # "8: H": first column, eighth row

@@ -25,13 +25,6 @@ source "$(dirname "$script")/../e2e/session_lib.sh"
 
 start_viewer
 shot start
-cx=$((px + 256))
-cy=$((py + 256))
-near "$(pixel start $((px + 4)) $((py + 4)))" "64,64,64" ||
-  fail "background at the picture's corner is $(pixel start $((px + 4)) $((py + 4))), not 25% grey"
-near "$(pixel start "$cx" $((cy - 20)))" "255,255,255" ||
-  fail "above the centre is $(pixel start "$cx" $((cy - 20))), not the white face"
-near "$(pixel start "$cx" $((cy + 20)))" "255,255,0" ||
-  fail "below the centre is $(pixel start "$cx" $((cy + 20))), not the yellow face"
+expect_start_picture start
 close_and_expect_exit_zero
 echo "installed first frame: $viewer shows the start picture and exits with 0"
