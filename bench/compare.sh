@@ -34,10 +34,7 @@ echo "== building in $build"
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -DMORVAT_BUILD_QT=ON -DMORVAT_BUILD_BENCH=ON >"$build/compare-configure.log" 2>&1 ||
     { cat "$build/compare-configure.log" >&2; exit 1; }
-targets=(morvat floor_window swap_probe stamp_exec key_latency geometry_bench)
-if cmake --build "$build" --target help | grep '^\.\.\. render_bench$' >/dev/null; then
-    targets+=(render_bench)
-fi
+targets=(morvat floor_window swap_probe stamp_exec key_latency geometry_bench render_bench)
 cmake --build "$build" --target "${targets[@]}" -j2 >"$build/compare-build.log" 2>&1 ||
     { tail -40 "$build/compare-build.log" >&2; exit 1; }
 

@@ -8,7 +8,7 @@
 #include "platform/headless/headless.h"
 #include "render/frame.h"
 #include "render/scene.h"
-#include "tests/render/gl_test_window.h"
+#include "tests/support/gl_test_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "geometry/model.h"
 #include "geometry/selection.h"
-#include "gl_test_window.h"
+#include "tests/support/gl_test_window.h"
 #include "platform/headless/headless.h"
 #include "render/frame.h"
 #include "render/scene.h"

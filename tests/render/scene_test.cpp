@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geometry/selection.h"
-#include "gl_test_window.h"
+#include "tests/support/gl_test_window.h"
 #include "render/scene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "gl_test_window.h"
+#include "tests/support/gl_test_window.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "render/frame.h"

@@ -1,4 +1,4 @@
-#include "gl_test_window.h"
+#include "tests/support/gl_test_window.h"
 
 #include <cmath>
 #include <cstdlib>
