@@ -1,7 +1,7 @@
 // Pictures drawn by the viewer's own renderer into an offscreen OpenGL
-// context of their own (Mesa's surfaceless EGL, the driver the headless
-// backend draws the viewer's frames with): the same scene list, the same
-// frame, no window.
+// context of their own (platform/headless/offscreen_gl.h, the one the
+// headless backend draws the viewer's frames in): the same scene list, the
+// same frame, no window.
 #pragma once
 
 #include <cstdint>

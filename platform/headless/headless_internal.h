@@ -1,14 +1,12 @@
 // The headless backend's own records: what each window shows (its caption,
 // whether it is greyed, its controls' texts and check marks, its menu bar's
 // items), which window and control show the keyboard focus, which menu-bar
-// pop-up is down, the EGL surfaces and the picture of each window's last
+// pop-up is down, the GL surfaces and the picture of each window's last
 // buffer swap, and the hooks a test set. The records are filled only by
 // the calls the core makes through the backend table, so what a test reads
 // as the person's view is what the core told the screen, never the core's
 // own state.
 #pragma once
-
-#include <EGL/egl.h>
 
 #include <cstdint>
 #include <map>
@@ -20,6 +18,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_hooks.h"
+#include "platform/headless/offscreen_gl.h"
 
 namespace headless {
 
@@ -53,7 +52,7 @@ struct Window {
     int width = 0;   // client size, which the GL surface follows
     int height = 0;
     int format = 0;  // pixel format, 0 until set
-    EGLSurface surface = EGL_NO_SURFACE;
+    OffscreenHandle surface = nullptr;
     bool visible = false;
     std::vector<std::uint8_t> picture;  // RGB, top row first
     int pictureWidth = 0;
@@ -62,16 +61,13 @@ struct Window {
 };
 
 struct Context {
-    EGLContext context = EGL_NO_CONTEXT;
+    OffscreenHandle context = nullptr;
     int format = 0;
 };
 
 struct State {
-    EGLDisplay display = EGL_NO_DISPLAY;
-    // The pixel formats this machine's EGL can make, in the order offered:
-    // the layer's format n is entry n - 1 of both.
-    std::vector<PixelFormatOffer> offeredFormats;
-    std::vector<EGLConfig> formatConfigs;
+    // The layer's pixel format n is the offscreen display's format n.
+    OffscreenDisplay offscreen;
     std::map<HWND, std::unique_ptr<Window>> windows;
     std::vector<std::unique_ptr<Context>> contexts;
     Window* currentWindow = nullptr;
