@@ -106,7 +106,7 @@ void ResizeSurface(Window& window, int width, int height) {
 }
 
 void DestroySurface(Window& window) {
-    State& state = *Headless();
+    const State& state = *Headless();
     if (state.currentWindow == &window) MakeCurrent(nullptr, nullptr);
     DestroyOffscreenSurface(state.offscreen, window.surface);
     window.surface = nullptr;
