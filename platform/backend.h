@@ -92,6 +92,17 @@ struct PixelFormatOffer {
     int auxBuffers;
 };
 
+// What a menu bar shows of a person walking it: the highlighted title (-1:
+// the bar is idle and every pop-up is up), the pop-ups that are down,
+// outermost first (the title's own first; none in menu mode, where only the
+// title is highlighted), and in each the highlighted entry (-1 for none).
+// Entries are indices as in WindowDescription::menu.
+struct MenuTrackingView {
+    int title;
+    std::span<const int> open;
+    std::span<const int> highlighted;
+};
+
 struct DialogBaseUnits {
     int x;  // average character width in pixels
     int y;  // character height in pixels
@@ -129,8 +140,9 @@ struct PlatformBackend {
     // check mark (MFS_CHECKED).
     virtual void SetMenuItemLook(BackendWindow* window, int entryIndex, const char* text,
                                  bool radioForm, bool checked) = 0;
-    // Drops down the menu bar's pop-up at entryIndex (Alt + its mnemonic).
-    virtual void OpenMenuPopup(BackendWindow* window, int entryIndex) = 0;
+    // Shows the bar as the core tracks it: the title highlighted, the
+    // pop-ups down and their highlighted entries, and nothing else down.
+    virtual void ShowMenuTracking(BackendWindow* window, const MenuTrackingView& view) = 0;
 
     // ---- Waiting -----------------------------------------------------------
     // Blocks until the person did something (reported through the Platform*
@@ -202,12 +214,21 @@ void PlatformKey(WORD vk, bool down, const char* text, unsigned modifiers, bool 
 // A push button or check box was clicked with the mouse. Returns false when
 // the core refused it (dead, hidden or disabled control or dialog).
 bool PlatformControlClicked(HWND control);
-// A menu item was chosen: WM_COMMAND (command) is posted to the menu's
-// window. False when the window is dead or disabled or has no such item.
+// A menu item was chosen with the mouse: the menus close and WM_COMMAND
+// (command) is posted to the menu's window. False when the window is dead
+// or disabled or has no such item.
 bool PlatformMenuItemChosen(HWND handle, UINT command);
-// The menu bar's open pop-up was closed without a choice (Esc, a click
-// elsewhere): the bar is idle again, so the same mnemonic opens it anew.
-void PlatformMenuClosed(HWND handle);
+// The mouse opened a pop-up (entry index as in WindowDescription::menu): a
+// click on a title, or the pointer on a title or submenu while menus are
+// down. It opens with nothing highlighted; one shown already is left as it is.
+void PlatformMenuOpened(HWND handle, int entryIndex);
+// The pointer highlighted an entry of an open pop-up.
+void PlatformMenuHighlighted(HWND handle, int entryIndex);
+// A pop-up went up without a choice, by the backend's own doing (a click
+// elsewhere that the backend keeps for itself, a second click on its
+// title): for the bar's own pop-up the bar is idle again. A pop-up the core
+// closed itself is not in its record any more and changes nothing.
+void PlatformMenuClosed(HWND handle, int entryIndex);
 // A close box was pressed: WM_CLOSE to a window, WM_COMMAND IDCANCEL to a
 // dialog. False when the window is dead or disabled.
 bool PlatformCloseBoxPressed(HWND handle);

@@ -327,6 +327,8 @@ inline constexpr WORD VK_DELETE = 0x2E;
 inline constexpr WORD VK_NUMPAD0 = 0x60;
 inline constexpr WORD VK_NUMPAD9 = 0x69;
 inline constexpr WORD VK_F1 = 0x70;
+inline constexpr WORD VK_F4 = 0x73;
+inline constexpr WORD VK_F10 = 0x79;
 inline constexpr WORD VK_F12 = 0x7B;
 inline constexpr WORD VK_OEM_2 = 0xBF;  // the key that gives '/' and '?' on a US layout
 

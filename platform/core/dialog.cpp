@@ -189,6 +189,7 @@ LRESULT ControlProc(Window& control, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         default:
+            DefaultSystemKey(control, message, wParam, lParam);
             return 0;
     }
 }
@@ -205,13 +206,14 @@ LRESULT DialogDispatch(Window& dialog, UINT message, WPARAM wParam, LPARAM lPara
     if (HandleTextMessage(*still, message, wParam, lParam, &result)) return result;
     switch (message) {
         case WM_SYSCOMMAND:
-            DefaultSystemCommand(handle, wParam);
+            DefaultSystemCommand(handle, wParam, lParam);
             return 0;
         case WM_CLOSE:
             SendMessageA(handle, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(handle, IDCANCEL)));
             return 0;
         default:
+            DefaultSystemKey(*still, message, wParam, lParam);
             return 0;
     }
 }

@@ -23,6 +23,8 @@ HWND MoveFocus(HWND target) {
 
 void EnableTopLevel(Window& window, bool enabled) {
     if (window.enabled == enabled) return;
+    // A window disabled (a modal box over it) cancels its menus.
+    if (!enabled && Core().menuTracking.window == window.handle) EndMenuTracking();
     window.enabled = enabled;
     Core().backend->EnableWindow(window.backend, enabled);
     SendMessageA(window.handle, WM_ENABLE, enabled ? TRUE : FALSE, 0);
@@ -47,14 +49,22 @@ BOOL IsWindowEnabled(HWND handle) {
 namespace {
 
 // Where the keyboard goes when a top-level window is activated: back to what
-// had it last inside the window, else the window itself (a dialog hands it
-// to its first tab stop on WM_SETFOCUS in the usual way).
+// had it last inside the window; else, in a dialog, its first tab stop; else
+// the window itself.
 HWND FocusOnActivation(core::Window& top) {
     using namespace core;
     Window* last = FindWindowObject(top.lastFocus);
-    if (last != nullptr && TopLevelOf(last) == &top && !last->destroying && AcceptsInput(last) &&
+    // A dialog's own focus is no control's: it counts as none.
+    const bool dialogItself = last == &top && top.type == WindowType::Dialog;
+    if (last != nullptr && !dialogItself && TopLevelOf(last) == &top && !last->destroying && AcceptsInput(last) &&
         (last->type != WindowType::Control || last->visible))
         return last->handle;
+    if (top.type == WindowType::Dialog) {
+        for (HWND handle : top.controls) {
+            const Window* control = FindWindowObject(handle);
+            if (control != nullptr && IsTabStop(*control)) return handle;
+        }
+    }
     return top.handle;
 }
 
@@ -84,6 +94,8 @@ void PlatformWindowActivated(HWND handle) {
         if (window == nullptr) return;
         redirected = true;
     }
+    // Menus close when their window is no longer the active one.
+    if (Core().menuTracking.window != window->handle) EndMenuTracking();
     Window* focus = FindWindowObject(Core().focus);
     if (focus != nullptr && TopLevelOf(focus) == window) {
         // The keys go there already; but the desktop now shows the disabled

@@ -6,7 +6,6 @@
 
 namespace core {
 namespace {
-constexpr LPARAM AltBit = LPARAM{1} << 29;
 constexpr LPARAM ReleasedBit = LPARAM{1} << 31;
 }  // namespace
 }  // namespace core
@@ -19,9 +18,11 @@ void PlatformKey(WORD vk, bool down, const char* text, unsigned modifiers, bool 
     Window* focus = FindWindowObject(state.focus);
     if (focus == nullptr || !AcceptsInput(focus)) return;
     bool alt = (modifiers & InputAlt) != 0;
-    UINT message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
+    // F10 is a system key of its own: it enters menu mode.
+    bool system = alt || vk == VK_F10;
+    UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lParam = 1;  // repeat count
-    if (alt) lParam |= AltBit;
+    if (alt) lParam |= AltKeyBit;
     if (!down || autoRepeat) lParam |= PreviousKeyStateBit;
     if (!down) lParam |= ReleasedBit;
     Post(focus->handle, message, vk, lParam);
@@ -38,6 +39,8 @@ bool PlatformControlClicked(HWND control) {
         return false;
     Window* dialog = FindWindowObject(window->owner);
     if (dialog == nullptr || !dialog->visible || dialog->destroying) return false;
+    // A click outside the menus closes them and still does what it does.
+    EndMenuTracking();
     Post(control, BM_CLICK, 0, 0);
     return true;
 }
@@ -50,18 +53,9 @@ bool PlatformMenuItemChosen(HWND handle, UINT command) {
     if (menu == nullptr) return false;
     int index = FindMenuCommand(*menu, command);
     if (index < 0 || (menu->items[static_cast<std::size_t>(index)].state & MFS_DISABLED) != 0) return false;
-    State& state = Core();
-    state.openMenuWindow = nullptr;
-    state.openMenuEntry = -1;
+    EndMenuTracking();
     Post(handle, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), 0), 0);
     return true;
-}
-
-void PlatformMenuClosed(HWND handle) {
-    core::State& state = core::Core();
-    if (handle == nullptr || state.openMenuWindow != handle) return;
-    state.openMenuWindow = nullptr;
-    state.openMenuEntry = -1;
 }
 
 bool PlatformCloseBoxPressed(HWND handle) {
@@ -69,6 +63,7 @@ bool PlatformCloseBoxPressed(HWND handle) {
     Window* window = FindWindowObject(handle);
     if (window == nullptr || window->type == WindowType::Control || !window->visible || !AcceptsInput(window))
         return false;
+    EndMenuTracking();
     Post(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
     return true;
 }
@@ -78,6 +73,7 @@ bool PlatformClientClicked(HWND handle) {
     Window* window = FindWindowObject(handle);
     if (window == nullptr || window->type == WindowType::Control || !window->visible || !AcceptsInput(window))
         return false;
+    EndMenuTracking();
     if (Core().focus != handle) SetFocus(handle);
     return Core().focus == handle;
 }

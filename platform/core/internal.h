@@ -85,6 +85,16 @@ struct Menu {
     std::vector<MenuItem> items;
 };
 
+// The menu bar in menu mode or with menus down (menu_mode.cpp). Entries are
+// named by their index in the window's menu.
+struct MenuTracking {
+    HWND window = nullptr;         // whose bar; null while every bar is idle
+    int title = -1;                // the highlighted title
+    std::vector<int> open;         // pop-ups down, outermost first (the title's own first)
+    std::vector<int> highlighted;  // in each open pop-up, its highlighted entry or -1
+    bool altAlone = false;         // Alt went down in the menus with no key since
+};
+
 struct KeyRecord {
     DWORD time;  // the posted key message's time, which names it
     std::string text;
@@ -118,8 +128,10 @@ struct State {
     HWND capture = nullptr;       // the window that holds the mouse
     bool leftButtonDown = false;  // as the backend last reported it
     unsigned keyModifiers = 0;
-    HWND openMenuWindow = nullptr;
-    int openMenuEntry = -1;
+    MenuTracking menuTracking;
+    // Alt or F10 was the last key to go down, as the messages were handed
+    // out: its release alone enters menu mode.
+    WPARAM menuKeyAlone = 0;
     ATOM nextAtom = 0xC000;
 };
 
@@ -129,6 +141,8 @@ bool Started();
 // Bit 30 of a key message's lParam: the key was already down before this
 // message (an auto-repeat, or any release).
 inline constexpr LPARAM PreviousKeyStateBit = LPARAM{1} << 30;
+// Bit 29: Alt was held.
+inline constexpr LPARAM AltKeyBit = LPARAM{1} << 29;
 
 // A number no handle of this process has had before.
 std::uintptr_t NewHandleValue();
@@ -168,8 +182,10 @@ bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax);
 // WM_SETTEXT / WM_GETTEXT / WM_GETTEXTLENGTH on a window's own text; false
 // for any other message.
 bool HandleTextMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-// The default answer to WM_SYSCOMMAND, for frames and dialogs alike.
-void DefaultSystemCommand(HWND window, WPARAM command);
+// The default answers to WM_SYSCOMMAND and to the system keys (Alt+F4,
+// Alt or F10 alone, Alt with a letter), for every kind of window.
+void DefaultSystemCommand(HWND window, WPARAM command, LPARAM lParam);
+bool DefaultSystemKey(Window& window, UINT message, WPARAM wParam, LPARAM lParam);
 void RememberKey(DWORD time, const char* text, unsigned modifiers);
 const KeyRecord* FindKeyRecord(DWORD time);
 
@@ -188,7 +204,18 @@ std::vector<MenuEntry> MenuEntriesForBackend(const Menu& menu);
 Menu* FindMenu(HMENU handle);
 void DestroyMenuOf(Window& window);
 int FindMenuCommand(const Menu& menu, UINT command);  // entry index or -1
-void OpenMenuByMnemonic(Window& window, unsigned character);
+
+// menu_mode.cpp
+// The character after "&" in a menu text, upper-cased; 0 when none.
+unsigned MenuMnemonic(const std::string& text);
+bool MenuTrackingActive();
+// Leaves menu mode and closes every menu; nothing when the bars are idle.
+void EndMenuTracking();
+// SC_KEYMENU: with 0, highlights the bar's first title (menu mode); with a
+// character, opens the title it is the mnemonic of from the keyboard.
+void EnterMenuMode(Window& window, unsigned character);
+// A key message taken from the queue while a bar is tracked: the bar's.
+void TrackMenuKey(const MSG& msg);
 
 // resources.cpp
 const ResourceModule* FindModule(HINSTANCE instance);

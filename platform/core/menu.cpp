@@ -1,25 +1,9 @@
-// Menu bars made from menu resources, item states, and the menu bar's part
-// of keyboard and mouse input.
-#include <cctype>
-
+// Menu bars made from menu resources and their items' states.
 #include "platform/core/internal.h"
 
 namespace core {
 
 namespace {
-
-// The character after "&" in a menu text, upper-cased; 0 when none.
-unsigned Mnemonic(const std::string& text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-    }
-    return 0;
-}
 
 // The entry index of an item named by position: the position-th entry at
 // the menu bar's own level.
@@ -70,22 +54,6 @@ int FindMenuCommand(const Menu& menu, UINT command) {
     for (std::size_t i = 0; i < menu.items.size(); ++i)
         if (menu.items[i].kind == MenuEntryKind::Item && menu.items[i].id == command) return static_cast<int>(i);
     return -1;
-}
-
-void OpenMenuByMnemonic(Window& window, unsigned character) {
-    Menu* menu = FindMenu(window.menu);
-    if (menu == nullptr || !AcceptsInput(&window)) return;
-    unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(character)));
-    for (std::size_t i = 0; i < menu->items.size(); ++i) {
-        const MenuItem& item = menu->items[i];
-        if (item.depth != 0 || item.kind != MenuEntryKind::Popup || Mnemonic(item.text) != wanted) continue;
-        State& state = Core();
-        if (state.openMenuWindow == window.handle && state.openMenuEntry == static_cast<int>(i)) return;
-        state.openMenuWindow = window.handle;
-        state.openMenuEntry = static_cast<int>(i);
-        state.backend->OpenMenuPopup(window.backend, static_cast<int>(i));
-        return;
-    }
 }
 
 }  // namespace core

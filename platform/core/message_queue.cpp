@@ -8,8 +8,8 @@
 namespace core {
 
 namespace {
-// Key texts are looked up by TranslateMessage soon after the key was posted;
-// older ones are forgotten.
+// Key texts are looked up by TranslateMessage once the key is taken from
+// the queue; beyond this many, the texts of keys taken already are forgotten.
 constexpr std::size_t KeyRecordsKept = 256;
 
 bool MatchesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) {
@@ -22,12 +22,14 @@ bool MatchesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) 
     return window != nullptr && window->type == WindowType::Control && window->owner == filter;
 }
 
-// A key-down names its key by virtual-key code, where letters are 'A'..'Z'
-// whatever the case and 0x61..0x7A are the keypad and F-keys; only a
-// character message carries lower-case letters.
-bool NamesLetterOrDigit(UINT message, WPARAM code) {
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return true;
-    return message == WM_SYSCHAR && code >= 'a' && code <= 'z';
+bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSCHAR; }
+
+// Whether Alt or F10 went down with no key after it, in the order the
+// messages are handed out, whoever handles them.
+void NoteKeyHandedOut(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return;
+    const bool alone = msg.wParam == VK_MENU || (msg.wParam == VK_F10 && (msg.lParam & AltKeyBit) == 0);
+    Core().menuKeyAlone = alone ? msg.wParam : 0;
 }
 }  // namespace
 
@@ -49,7 +51,12 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront)
 void RememberKey(DWORD time, const char* text, unsigned modifiers) {
     auto& records = Core().keyRecords;
     records.push_back(KeyRecord{time, text != nullptr ? text : "", modifiers});
-    while (records.size() > KeyRecordsKept) records.pop_front();
+    if (records.size() <= KeyRecordsKept) return;
+    // A key still waiting in the queue keeps its text, however many came after.
+    DWORD oldestWaiting = records.back().time;
+    for (const MSG& waiting : Core().queue)
+        if (waiting.message >= WM_KEYDOWN && waiting.message <= WM_SYSCHAR) oldestWaiting = std::min(oldestWaiting, waiting.time);
+    while (records.size() > KeyRecordsKept && records.front().time < oldestWaiting) records.pop_front();
 }
 
 const KeyRecord* FindKeyRecord(DWORD time) {
@@ -66,13 +73,25 @@ bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
             msg->message = WM_QUIT;
             return false;
         }
+        bool tookKey = false;
         for (auto it = state.queue.begin(); it != state.queue.end(); ++it) {
+            // While a menu bar is walked, the keys are the bar's, whichever
+            // window they were posted to and whoever asks for messages.
+            if (IsKeyMessage(it->message) && MenuTrackingActive()) {
+                MSG key = *it;
+                state.queue.erase(it);
+                TrackMenuKey(key);
+                tookKey = true;
+                break;
+            }
             if (MatchesFilter(*it, filter, filterMin, filterMax)) {
                 *msg = *it;
                 state.queue.erase(it);
+                NoteKeyHandedOut(*msg);
                 return true;
             }
         }
+        if (tookKey) continue;
         if (state.quitPosted) {
             state.quitPosted = false;
             *msg = MSG{};
@@ -130,9 +149,46 @@ bool HandleTextMessage(Window& window, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-void DefaultSystemCommand(HWND window, WPARAM command) {
+void DefaultSystemCommand(HWND window, WPARAM command, LPARAM lParam) {
     // The low four bits of a system command are the system's own.
-    if ((command & 0xFFF0) == SC_CLOSE) SendMessageA(window, WM_CLOSE, 0, 0);
+    switch (command & 0xFFF0) {
+        case SC_CLOSE:
+            SendMessageA(window, WM_CLOSE, 0, 0);
+            return;
+        case SC_KEYMENU: {
+            Window* own = FindWindowObject(window);
+            if (own != nullptr) EnterMenuMode(*own, static_cast<unsigned>(lParam));
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+bool DefaultSystemKey(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* top = TopLevelOf(&window);
+    if (top == nullptr) return false;
+    HWND topHandle = top->handle;
+    switch (message) {
+        case WM_SYSKEYDOWN:
+            // Alt+F4 closes the window the key was typed in.
+            if (wParam == VK_F4 && (lParam & AltKeyBit) != 0) Post(topHandle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            if (wParam != 0 && wParam == Core().menuKeyAlone) {
+                Core().menuKeyAlone = 0;
+                SendMessageA(topHandle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+            }
+            return true;
+        case WM_SYSCHAR:
+            // Alt with a letter or digit: the menu it is the mnemonic of.
+            if ((wParam >= 'a' && wParam <= 'z') || (wParam >= 'A' && wParam <= 'Z') || (wParam >= '0' && wParam <= '9'))
+                SendMessageA(topHandle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace core
@@ -201,18 +257,15 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             DestroyWindow(handle);
             return 0;
         case WM_SYSCOMMAND:
-            DefaultSystemCommand(handle, wParam);
+            DefaultSystemCommand(handle, wParam, lParam);
             return 0;
         case WM_PAINT:
             // A procedure that leaves painting to us gets it validated, so
             // the paint is not handed out again and again.
             window->needsPaint = false;
             return 0;
-        case WM_SYSKEYDOWN:
-        case WM_SYSCHAR:
-            if (NamesLetterOrDigit(message, wParam)) OpenMenuByMnemonic(*window, static_cast<unsigned>(wParam));
-            return 0;
         default:
+            DefaultSystemKey(*window, message, wParam, lParam);
             return 0;
     }
 }

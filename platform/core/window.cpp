@@ -136,10 +136,7 @@ BOOL DestroyWindow(HWND handle) {
         Window* owner = FindWindowObject(window->owner);
         if (owner != nullptr && !owner->destroying && AcceptsInput(owner)) MoveFocus(owner->handle);
     }
-    if (state.openMenuWindow == handle) {
-        state.openMenuWindow = nullptr;
-        state.openMenuEntry = -1;
-    }
+    if (state.menuTracking.window == handle) EndMenuTracking();
     DestroyControls(*window);
     ForgetWindowDC(*window);
     DestroyMenuOf(*window);

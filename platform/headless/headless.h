@@ -101,10 +101,24 @@ MenuItemView HeadlessMenuItem(HWND window, UINT command);
 // The menu bar's entries as shown, in display order: pop-up titles and item
 // texts, and an empty text for a separator.
 std::vector<std::string> HeadlessMenuBarTexts(HWND window);
-// The text of the menu-bar pop-up that Alt with its mnemonic letter opened
-// on a window, e.g. "ﾌｧｲﾙ(&F)"; empty while none is open.
+// The text of the menu-bar pop-up that is down on a window, e.g.
+// "ﾌｧｲﾙ(&F)"; empty while none is.
 std::string HeadlessOpenMenuPopup(HWND window);
-// The person closes the open pop-up without choosing (Esc or a click elsewhere).
+// What the menu bar shows of a person walking it: the highlighted title,
+// the texts of the pop-ups down (outermost first) and the highlighted entry
+// of the innermost one; all empty while the bar is idle.
+struct MenuBarView {
+    std::string title;
+    std::vector<std::string> open;
+    std::string highlighted;
+    friend bool operator==(const MenuBarView&, const MenuBarView&) = default;
+};
+MenuBarView HeadlessMenuBar(HWND window);
+// The person clicks a title of the bar, named by its text: its pop-up drops
+// down, or goes up again when it was down.
+bool HeadlessClickMenuTitle(HWND window, const char* title);
+// The person clicks outside the menus where no window of the program is,
+// closing the pop-up without a choice.
 void HeadlessCloseMenuPopup(HWND window);
 
 struct MessageBoxRecord {

@@ -67,7 +67,9 @@ struct Backend final : PlatformBackend {
                          bool checked) override {
         RecordMenuItemLook(*Own(window), entryIndex, text, radioForm, checked);
     }
-    void OpenMenuPopup(BackendWindow* window, int entryIndex) override { RecordPopupOpen(*Own(window), entryIndex); }
+    void ShowMenuTracking(BackendWindow* window, const MenuTrackingView& view) override {
+        RecordMenuTracking(*Own(window), view);
+    }
 
     bool Wait() override {
         State& state = *Headless();

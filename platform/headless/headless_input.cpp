@@ -47,16 +47,31 @@ bool HeadlessClickDialogItem(HWND dialog, int controlId) {
 }
 
 bool HeadlessClickMenuItem(HWND window, UINT command) {
-    if (headless::Headless() == nullptr || !PlatformMenuItemChosen(window, command)) return false;
-    // The chosen item's pop-up, if it was down, goes up again.
-    headless::RecordPopupClosed(window);
-    return true;
+    return headless::Headless() != nullptr && PlatformMenuItemChosen(window, command);
+}
+
+bool HeadlessClickMenuTitle(HWND window, const char* title) {
+    const headless::State* state = headless::Headless();
+    const headless::Window* own = headless::FindWindow(window);
+    if (state == nullptr || own == nullptr || title == nullptr || !own->visible) return false;
+    for (std::size_t i = 0; i < own->menu.size(); ++i) {
+        const headless::MenuItem& item = own->menu[i];
+        if (item.kind != MenuEntryKind::Popup || item.text != title) continue;
+        const int entry = static_cast<int>(i);
+        // A second click on the title of the pop-up that is down puts it away.
+        if (state->menuWindow == window && !state->menuOpen.empty() && state->menuOpen.front() == entry)
+            PlatformMenuClosed(window, entry);
+        else
+            PlatformMenuOpened(window, entry);
+        return true;
+    }
+    return false;
 }
 
 void HeadlessCloseMenuPopup(HWND window) {
-    if (headless::Headless() == nullptr) return;
-    headless::RecordPopupClosed(window);
-    PlatformMenuClosed(window);
+    const headless::State* state = headless::Headless();
+    if (state == nullptr || state->menuWindow != window) return;
+    PlatformMenuClosed(window, state->menuOpen.empty() ? state->menuTitle : state->menuOpen.front());
 }
 
 bool HeadlessClickCloseBox(HWND window) {

@@ -82,9 +82,12 @@ struct State {
     // no window shows it.
     HWND focusWindow = nullptr;
     HWND focus = nullptr;
-    // The one menu-bar pop-up that is down, if any.
-    HWND popupWindow = nullptr;
-    int popupEntry = -1;
+    // The one menu bar a person is walking, as shown: its highlighted title,
+    // the pop-ups down and their highlighted entries (menu entry indices).
+    HWND menuWindow = nullptr;
+    int menuTitle = -1;
+    std::vector<int> menuOpen;
+    std::vector<int> menuHighlighted;
 };
 
 // Null before HeadlessStart and after HeadlessStop.
@@ -99,8 +102,8 @@ void RecordControlText(Window& dialog, int controlIndex, const char* text);
 void RecordControlChecked(Window& dialog, int controlIndex, bool checked);
 void RecordFocus(const Window& window, int controlIndex);
 void RecordMenuItemLook(Window& window, int entryIndex, const char* text, bool radioForm, bool checked);
-void RecordPopupOpen(const Window& window, int entryIndex);
-void RecordPopupClosed(HWND window);
+void RecordMenuTracking(const Window& window, const MenuTrackingView& view);
+void RecordMenuIdle(HWND window);
 // A control of a dialog as shown, by its id or by its handle; null when none.
 const Control* FindControl(HWND dialog, int controlId);
 const Control* FindControlByHandle(HWND control);

@@ -51,7 +51,7 @@ void RecordShown(Window& window, bool visible) {
 
 void RecordGone(const Window& window) {
     DropFocusShownBy(window.handle);
-    RecordPopupClosed(window.handle);
+    RecordMenuIdle(window.handle);
 }
 
 void RecordControlText(Window& dialog, int controlIndex, const char* text) {
@@ -82,19 +82,26 @@ void RecordMenuItemLook(Window& window, int entryIndex, const char* text, bool r
     item.checked = checked;
 }
 
-void RecordPopupOpen(const Window& window, int entryIndex) {
-    if (entryIndex < 0 || static_cast<std::size_t>(entryIndex) >= window.menu.size()) return;
-    // One pop-up is down at a time: opening one closes any other.
+void RecordMenuTracking(const Window& window, const MenuTrackingView& view) {
     State& state = *Headless();
-    state.popupWindow = window.handle;
-    state.popupEntry = entryIndex;
+    if (view.title < 0) {
+        RecordMenuIdle(window.handle);
+        return;
+    }
+    // One bar is walked at a time.
+    state.menuWindow = window.handle;
+    state.menuTitle = view.title;
+    state.menuOpen.assign(view.open.begin(), view.open.end());
+    state.menuHighlighted.assign(view.highlighted.begin(), view.highlighted.end());
 }
 
-void RecordPopupClosed(HWND window) {
+void RecordMenuIdle(HWND window) {
     State& state = *Headless();
-    if (window == nullptr || state.popupWindow != window) return;
-    state.popupWindow = nullptr;
-    state.popupEntry = -1;
+    if (window == nullptr || state.menuWindow != window) return;
+    state.menuWindow = nullptr;
+    state.menuTitle = -1;
+    state.menuOpen.clear();
+    state.menuHighlighted.clear();
 }
 
 const Control* FindControl(HWND dialog, int controlId) {

@@ -79,13 +79,32 @@ std::vector<std::string> HeadlessMenuBarTexts(HWND window) {
     return texts;
 }
 
+namespace {
+
+std::string EntryText(const headless::Window& window, int entry) {
+    if (entry < 0 || static_cast<std::size_t>(entry) >= window.menu.size()) return std::string();
+    return window.menu[static_cast<std::size_t>(entry)].text;
+}
+
+}  // namespace
+
 std::string HeadlessOpenMenuPopup(HWND window) {
     const headless::State* state = headless::Headless();
-    if (state == nullptr || window == nullptr || state->popupWindow != window) return std::string();
-    const headless::Window* found = headless::FindWindow(window);
-    if (found == nullptr || state->popupEntry < 0 || static_cast<std::size_t>(state->popupEntry) >= found->menu.size())
+    if (state == nullptr || window == nullptr || state->menuWindow != window || state->menuOpen.empty())
         return std::string();
-    return found->menu[static_cast<std::size_t>(state->popupEntry)].text;
+    const headless::Window* found = headless::FindWindow(window);
+    return found != nullptr ? EntryText(*found, state->menuOpen.front()) : std::string();
+}
+
+MenuBarView HeadlessMenuBar(HWND window) {
+    MenuBarView view;
+    const headless::State* state = headless::Headless();
+    const headless::Window* found = headless::FindWindow(window);
+    if (state == nullptr || found == nullptr || state->menuWindow != window) return view;
+    view.title = EntryText(*found, state->menuTitle);
+    for (int entry : state->menuOpen) view.open.push_back(EntryText(*found, entry));
+    if (!state->menuHighlighted.empty()) view.highlighted = EntryText(*found, state->menuHighlighted.back());
+    return view;
 }
 
 const std::vector<MessageBoxRecord>& HeadlessMessageBoxes() {

@@ -1,7 +1,7 @@
-// Keys and the mouse: Qt's key events of the layer's windows, taken before
-// Qt's own handling (Tab, Enter, Esc, mnemonics) can run and turned into the
-// virtual-key codes the layer's programs see, and the mouse in a frame's
-// client area; both handed to the core.
+// Keys and the mouse: Qt's key events of the layer's windows and their menus,
+// taken before Qt's own handling (Tab, Enter, Esc, mnemonics, menu keys) can
+// run and turned into the virtual-key codes the layer's programs see, and
+// the mouse in a frame's client area; both handed to the core.
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -128,11 +128,17 @@ bool KeyInputFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (type == QEvent::MouseButtonPress) {
+        // The click that closes a menu still reaches the window under it.
+        return PassClosingClick(watched, *static_cast<const QMouseEvent*>(event));
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
         type != QEvent::ShortcutOverride) {
         return false;
     }
-    if (FindLayerWindow(watched) == nullptr) {
+    // The keys of the layer's windows, and of their menus while one is down
+    // (the menu has the keyboard then): the core walks the menus.
+    if (FindLayerWindow(watched) == nullptr && FindMenuOwner(watched) == nullptr) {
         return false;
     }
     // Accepting the override keeps Qt's shortcuts (button and menu

@@ -1,10 +1,14 @@
-// A frame's menu bar: built from the core's flat list, items reported when
-// chosen, their look as the core decides it, pop-ups opened by mnemonic, and
-// the bar's height.
+// A frame's menu bar: built from the core's flat list, what the mouse does
+// in it reported (items chosen, pop-ups opened, closed and pointed at), the
+// items' looks and the walk through the menus shown as the core decides
+// them, and the bar's height.
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QMenu>
-#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyleOptionMenuItem>
+#include <QStylePainter>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -31,19 +35,35 @@ void ConnectMenuItem(QtWindow* window, int entryIndex) {
     });
 }
 
-// A bar pop-up closing, chosen from or not, leaves the bar idle; the core
-// must hear it, or the same Alt+mnemonic would never open it again.
-void ConnectMenuClosed(QtWindow* window, QMenu* menu) {
+// What the mouse does to a pop-up, as Qt shows it: opened (a click on a
+// title, or the pointer moving to another title or a submenu while menus are
+// down), closed without a choice (a click elsewhere or on its title again)
+// and an entry pointed at. Nothing is reported while the backend itself
+// shows what the core asked for.
+void ConnectPopup(QtWindow* window, QMenu* menu, int entryIndex) {
     LayerTopWidget* top = window->top;
-    QObject::connect(menu, &QMenu::aboutToHide, top, [top] {
+    const auto report = [top](auto call) {
         const HWND handle = top->Handle();
-        if (handle == nullptr) {
+        if (handle == nullptr || QtState().showingMenus) {
             return;
         }
-        ReportInput([handle] {
-            PlatformMenuClosed(handle);
+        ReportInput([handle, call] {
+            call(handle);
             return true;
         });
+    };
+    QObject::connect(menu, &QMenu::aboutToShow, top,
+                     [report, entryIndex] { report([entryIndex](HWND h) { PlatformMenuOpened(h, entryIndex); }); });
+    QObject::connect(menu, &QMenu::aboutToHide, top,
+                     [report, entryIndex] { report([entryIndex](HWND h) { PlatformMenuClosed(h, entryIndex); }); });
+    QObject::connect(menu, &QMenu::hovered, top, [report, window](QAction* action) {
+        for (std::size_t i = 0; i < window->menu.size(); ++i) {
+            if (window->menu[i].action == action) {
+                const int entry = static_cast<int>(i);
+                report([entry](HWND h) { PlatformMenuHighlighted(h, entry); });
+                return;
+            }
+        }
     });
 }
 
@@ -108,7 +128,7 @@ void BuildMenuBar(QtWindow* window, std::span<const MenuEntry> entries) {
                 entry.menu = parent == nullptr ? window->menuBar->addMenu(TextFromProgram(source.text))
                                                : parent->addMenu(TextFromProgram(source.text));
                 entry.action = entry.menu->menuAction();
-                if (parent == nullptr) ConnectMenuClosed(window, entry.menu);
+                ConnectPopup(window, entry.menu, static_cast<int>(i));
                 open.push_back(entry.menu);
                 break;
             case MenuEntryKind::Item:
@@ -159,35 +179,137 @@ void QtBackend::SetMenuItemLook(BackendWindow* backendWindow, int entryIndex, co
     entry.checked = checked;
 }
 
-void QtBackend::OpenMenuPopup(BackendWindow* backendWindow, int entryIndex) {
-    QtWindow& window = *AsQt(backendWindow);
-    if (window.menuBar == nullptr || entryIndex < 0 ||
-        static_cast<std::size_t>(entryIndex) >= window.menu.size()) {
-        return;
+QtWindow* FindMenuOwner(const QObject* object) {
+    if (object == nullptr) {
+        return nullptr;
     }
-    // The bar's pop-up that holds the entry: the nearest depth-0 entry at or before it.
-    int barEntry = entryIndex;
-    while (barEntry > 0 && window.menu[static_cast<std::size_t>(barEntry)].depth > 0) {
-        --barEntry;
-    }
-    const QtMenuEntry& head = window.menu[static_cast<std::size_t>(barEntry)];
-    if (head.kind != MenuEntryKind::Popup || head.action == nullptr) {
-        return;
-    }
-    window.top->activateWindow();
-    window.menuBar->setActiveAction(head.action);
-    if (barEntry == entryIndex) {
-        return;
-    }
-    // A deeper entry: highlight it in the pop-up that holds it.
-    const QtMenuEntry& target = window.menu[static_cast<std::size_t>(entryIndex)];
-    for (int i = entryIndex - 1; i >= barEntry; --i) {
-        const QtMenuEntry& candidate = window.menu[static_cast<std::size_t>(i)];
-        if (candidate.depth == target.depth - 1 && candidate.kind == MenuEntryKind::Popup) {
-            if (candidate.menu != nullptr && target.action != nullptr) {
-                candidate.menu->setActiveAction(target.action);
+    for (QtWindow* window : QtState().windows) {
+        for (const QtMenuEntry& entry : window->menu) {
+            if (entry.menu != nullptr &&
+                (entry.menu == object || (entry.menu->windowHandle() != nullptr && entry.menu->windowHandle() == object))) {
+                return window;
             }
-            return;
         }
     }
+    return nullptr;
+}
+
+namespace {
+
+// Hides the frame's pop-ups that are down but should not be, the deepest first.
+void HidePopupsBut(QtWindow& window, const std::vector<QMenu*>& wanted) {
+    for (auto it = window.menu.rbegin(); it != window.menu.rend(); ++it) {
+        if (it->menu != nullptr && it->menu->isVisible() &&
+            std::find(wanted.begin(), wanted.end(), it->menu) == wanted.end()) {
+            it->menu->hide();
+        }
+    }
+}
+
+QAction* EntryAction(const QtWindow& window, int entry) {
+    if (entry < 0 || static_cast<std::size_t>(entry) >= window.menu.size()) {
+        return nullptr;
+    }
+    return window.menu[static_cast<std::size_t>(entry)].action;
+}
+
+QMenu* EntryMenu(const QtWindow& window, int entry) {
+    if (entry < 0 || static_cast<std::size_t>(entry) >= window.menu.size()) {
+        return nullptr;
+    }
+    return window.menu[static_cast<std::size_t>(entry)].menu;
+}
+
+}  // namespace
+
+void QtBackend::ShowMenuTracking(BackendWindow* backendWindow, const MenuTrackingView& view) {
+    QtWindow& window = *AsQt(backendWindow);
+    if (window.menuBar == nullptr) {
+        return;
+    }
+    QtBackendState& state = QtState();
+    const bool wasShowing = state.showingMenus;
+    state.showingMenus = true;
+    std::vector<QMenu*> wanted;
+    for (int entry : view.open) {
+        if (QMenu* menu = EntryMenu(window, entry)) {
+            wanted.push_back(menu);
+        }
+    }
+    HidePopupsBut(window, wanted);
+    window.menuBar->ShowMenuModeTitle(view.open.empty() ? EntryAction(window, view.title) : nullptr);
+    if (!wanted.empty() && !wanted.front()->isVisible()) {
+        window.top->activateWindow();
+        window.menuBar->setActiveAction(EntryAction(window, view.open.front()));
+    }
+    for (std::size_t level = 0; level < wanted.size() && level < view.highlighted.size(); ++level) {
+        QMenu* menu = wanted[level];
+        QAction* highlight = EntryAction(window, view.highlighted[level]);
+        const bool opensNext = level + 1 < wanted.size();
+        if (menu->activeAction() != highlight || (opensNext && !wanted[level + 1]->isVisible())) {
+            // Qt drops a submenu down as soon as its entry is highlighted;
+            // the core decides whether it is down.
+            menu->setActiveAction(highlight);
+            if (!opensNext && highlight != nullptr && highlight->menu() != nullptr) {
+                highlight->menu()->hide();
+            }
+        }
+    }
+    state.showingMenus = wasShowing;
+}
+
+void LayerMenuBar::ShowMenuModeTitle(QAction* title) {
+    if (menuModeTitle_ == title) {
+        return;
+    }
+    menuModeTitle_ = title;
+    update();
+}
+
+void LayerMenuBar::paintEvent(QPaintEvent* event) {
+    QMenuBar::paintEvent(event);
+    if (menuModeTitle_ == nullptr || !actions().contains(menuModeTitle_)) {
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionMenuItem option;
+    initStyleOption(&option, menuModeTitle_);
+    option.rect = actionGeometry(menuModeTitle_);
+    option.state |= QStyle::State_Selected | QStyle::State_Sunken;
+    painter.drawControl(QStyle::CE_MenuBarItem, option);
+}
+
+bool PassClosingClick(const QObject* watched, const QMouseEvent& event) {
+    QtWindow* owner = FindMenuOwner(watched);
+    if (owner == nullptr) {
+        return false;
+    }
+    const QPointF globalPosition = event.globalPosition();
+    for (const QtMenuEntry& entry : owner->menu) {
+        if (entry.menu != nullptr && entry.menu->isVisible() &&
+            entry.menu->geometry().contains(globalPosition.toPoint())) {
+            return false;  // a press on the menus themselves
+        }
+    }
+    const Qt::MouseButton button = event.button();
+    for (QtWindow* window : QtState().windows) {
+        GLClientWindow* gl = window->gl;
+        if (gl == nullptr || gl->Handle() == nullptr || !gl->isExposed()) {
+            continue;
+        }
+        const QPointF local = gl->mapFromGlobal(globalPosition);
+        if (local.x() < 0 || local.y() < 0 || local.x() >= gl->width() || local.y() >= gl->height()) {
+            continue;
+        }
+        const HWND handle = gl->Handle();
+        const int x = static_cast<int>(local.x());
+        const int y = static_cast<int>(local.y());
+        if (button == Qt::LeftButton) {
+            ReportInput([handle, x, y] { return PlatformMouseButton(handle, true, x, y); });
+        } else {
+            ReportInput([handle] { return PlatformClientClicked(handle); });
+        }
+        return true;
+    }
+    return false;
 }

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QMenuBar>
 #include <QObject>
 #include <QPointer>
 #include <QProxyStyle>
@@ -32,7 +33,7 @@
 class QAction;
 class QActionGroup;
 class QMenu;
-class QMenuBar;
+class QMouseEvent;
 class QOpenGLContext;
 struct xcb_connection_t;
 
@@ -64,7 +65,7 @@ public:
     // frame and caption.
     void SetMenuItemLook(BackendWindow* backendWindow, int entryIndex, const char* text, bool radioForm,
                          bool checked) override;
-    void OpenMenuPopup(BackendWindow* backendWindow, int entryIndex) override;
+    void ShowMenuTracking(BackendWindow* backendWindow, const MenuTrackingView& view) override;
     int SystemMetric(int index) override;
 
     // qt_wait.cpp
@@ -189,6 +190,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// A frame's menu bar (qt_menus.cpp). Qt highlights a title only while its
+// pop-up is down; in menu mode, with no pop-up down, the bar draws the
+// highlight of the title the core names.
+class LayerMenuBar : public QMenuBar {
+public:
+    using QMenuBar::QMenuBar;
+    void ShowMenuModeTitle(QAction* title);
+    QAction* MenuModeTitle() const { return menuModeTitle_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QAction* menuModeTitle_ = nullptr;
+};
+
 // ---- A window's record ---------------------------------------------------------
 // One entry of a menu bar, at the same index as in the window description.
 struct QtMenuEntry {
@@ -214,7 +231,7 @@ struct QtWindow {
     WindowKind kind = WindowKind::Frame;
     LayerTopWidget* top = nullptr;
     // Frames
-    QMenuBar* menuBar = nullptr;
+    LayerMenuBar* menuBar = nullptr;
     std::vector<QtMenuEntry> menu;
     GLClientWindow* gl = nullptr;
     QWidget* glContainer = nullptr;
@@ -237,6 +254,9 @@ struct QtBackendState {
     // only at depth 0, never under a Qt handler of theirs still running.
     int reportDepth = 0;
     std::vector<QPointer<QWidget>> doomedWidgets;
+    // Set while the backend itself opens, closes and highlights menus as the
+    // core asks: what Qt then signals is the core's own doing, not the person's.
+    bool showingMenus = false;
     // SM_CYMENU, measured on the registered menus named here; 0 until then.
     int menuBarHeight = 0;
     std::vector<const MenuResource*> measuredMenus;
@@ -298,6 +318,13 @@ QtWindow* CreateDialogWindow(const WindowDescription& description, const QtWindo
 // glyphs they show (half-width katakana, kanji) count. Measured again only
 // when the registered menus changed.
 int MenuBarHeight();
+// The frame whose menu bar a pop-up menu (the QMenu or its native window)
+// belongs to; null for anything else.
+QtWindow* FindMenuOwner(const QObject* object);
+// A press a pop-up menu got outside itself while it was down: when it is in
+// a frame's client area, the core hears it as the click it is (the menus
+// close and the button goes down there) and true is returned.
+bool PassClosingClick(const QObject* watched, const QMouseEvent& event);
 // Fills the window's bar (window->menuBar, made already) from the flat list
 // of the window description. Entries deeper than any open pop-up have no
 // place and are left out.

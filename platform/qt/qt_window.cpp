@@ -86,7 +86,7 @@ QtWindow* CreateFrame(const WindowDescription& description) {
 
     int menuHeight = 0;
     if (!description.menu.empty()) {
-        window->menuBar = new QMenuBar(top);
+        window->menuBar = new LayerMenuBar(top);
         window->menuBar->setFocusPolicy(Qt::NoFocus);
         BuildMenuBar(window, description.menu);
         // The height the metrics report, so that the client area comes out

@@ -29,6 +29,7 @@ int Wrap(int angle) {
 
 bool ExpectDrag(SessionModel& m, int fromX, int fromY, int toX, int toY) {
     if (m.aboutOpen) return false;
+    EndMenus(m);
     m.focus = FocusModel{};
     const int across = Degrees(toX - fromX, m.height);
     const int down = Degrees(toY - fromY, m.height);

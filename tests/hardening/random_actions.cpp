@@ -120,6 +120,20 @@ Action AltQuestionMark(std::mt19937_64& random) {
     return a;
 }
 
+// The keys a person walks the menus with: into menu mode (F10, Alt alone),
+// round the titles and items, into and out of submenus, mnemonics with and
+// without Alt (the items' own among them), Enter and Esc.
+Action MenuKeyAction(std::mt19937_64& random) {
+    constexpr WORD Walk[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_ESCAPE};
+    constexpr WORD Mnemonics[] = {'F', 'V', 'A', 'H', 'S', 'X', '1', '2', '5', 'B'};
+    const int r = Between(random, 0, 99);
+    if (r < 10) return KeyAction(VK_F10, NoModifier, 0);
+    if (r < 20) return KeyAction(VK_MENU, AltKey, Repeats(random, 0.2, 3));
+    if (r < 70) return KeyAction(Pick(random, Walk), NoModifier, Repeats(random, 0.1, 4));
+    if (r < 90) return KeyAction(Pick(random, Mnemonics), NoModifier, 0);
+    return KeyAction(Pick(random, Mnemonics), AltKey, 0);
+}
+
 // The dialog keys, for a dialog that has the focus.
 Action DialogKeyAction(std::mt19937_64& random) {
     const int r = Between(random, 0, 99);
@@ -202,6 +216,7 @@ bool PerformWheel(const Action& a) {
 
 enum Choice {
     KeyBurst,
+    MenuKeys,
     OneKey,
     AltAbout,
     Menu,
@@ -245,6 +260,7 @@ std::discrete_distribution<int> Weights(const SessionModel& m, bool mayEnd) {
         w[End] = mayEnd ? 0.02 : 0;
     } else {
         w[KeyBurst] = 60;
+        w[MenuKeys] = 12;
         w[AltAbout] = 1;
         w[End] = mayEnd ? 0.02 : 0;
     }
@@ -289,7 +305,7 @@ bool Expect(SessionModel& m, const Action& a) {
     switch (a.kind) {
         case ActionKind::Key: ExpectKey(m, a.vk, a.text.c_str(), a.modifiers, a.repeats); return true;
         case ActionKind::MenuClick: return ExpectMenuClick(m, a.command);
-        case ActionKind::PopupClose: m.openPopup.clear(); return true;
+        case ActionKind::PopupClose: EndMenus(m); return true;
         case ActionKind::SelectorClick: return ExpectSelectorClick(m, a.control);
         case ActionKind::SelectorClose: return ExpectSelectorCloseBox(m);
         case ActionKind::AboutOkClick:
@@ -331,6 +347,11 @@ std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, boo
         case KeyBurst: {
             std::vector<Action> burst(static_cast<std::size_t>(Between(random, 1, 16)));
             for (Action& a : burst) a = AnyKeyAction(random);
+            return burst;
+        }
+        case MenuKeys: {
+            std::vector<Action> burst(static_cast<std::size_t>(Between(random, 1, 8)));
+            for (Action& a : burst) a = MenuKeyAction(random);
             return burst;
         }
         case OneKey: return {DialogKeyAction(random)};

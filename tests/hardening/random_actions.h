@@ -1,6 +1,6 @@
 // A person's actions at the viewer, drawn at random from a seeded stream:
-// keys of the key table and outside it, auto-repeat, Alt combinations, menu
-// commands, the selector's boxes, presets, "OK" and close box, clicks on the
+// keys of the key table and outside it, auto-repeat, Alt combinations, the
+// keys that walk the menus, menu commands, the selector's boxes, presets, "OK" and close box, clicks on the
 // main window, resizes, drags in the picture and wheel turns, the About box
 // and its ways out.
 #pragma once

@@ -30,6 +30,13 @@ private:
     std::ostringstream out_;
 };
 
+// Texts one after the other, e.g. "表示(&V) > 背景色".
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : " > ") + text;
+    return joined;
+}
+
 // Tile labels of the set flags, e.g. "0 4r 4l".
 template <typename Flag>
 std::string TileList(const Flag (&flags)[TileCount]) {
@@ -87,7 +94,11 @@ void CompareMenu(const SessionModel& m, HWND viewer, Differences& d) {
         d.Equal(itemStep == 1 ? "mark of x1" : itemStep == 2 ? "mark of x2" : "mark of x5", view.checked,
                 itemStep == m.step);
     }
-    d.Equal("open menu pop-up", HeadlessOpenMenuPopup(viewer), m.openPopup);
+    const MenuBarView shown = HeadlessMenuBar(viewer);
+    const MenuBarView expected = MenuShown(m);
+    d.Equal("highlighted menu title", shown.title, expected.title);
+    d.Equal("menus down", Joined(shown.open), Joined(expected.open));
+    d.Equal("highlighted menu item", shown.highlighted, expected.highlighted);
 }
 
 void CompareSelector(const SessionModel& m, HWND selector, Differences& d) {

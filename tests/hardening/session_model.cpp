@@ -122,8 +122,9 @@ void OpenSelector(SessionModel& m) {
     for (std::string& field : m.fields) field.clear();
     RefreshFields(m);
     // The new selector posts its request for the main window to take the
-    // keyboard; that comes after the command put the focus on "OK".
-    m.focus = FocusModel{};
+    // keyboard; that comes after the command put the focus on "OK". Under
+    // the About box the main window is disabled and refuses it.
+    m.focus = m.aboutOpen ? SelectorFocus(m, IDOK) : FocusModel{};
 }
 
 void CloseSelector(SessionModel& m) {
@@ -202,23 +203,62 @@ void MoveAmongTabStops(SessionModel& m, bool backwards) {
 
 bool IsLetter(WORD vk) { return vk >= 'A' && vk <= 'Z'; }
 
-// Alt with a key on the main window: the accelerators, or a menu pop-up by
-// its mnemonic; never the key table.
+// Alt with a key on the main window: the accelerators, Alt+F4, or the menu
+// a letter is the mnemonic of; never the key table.
 void AltKeyOnMain(SessionModel& m, WORD vk, const char* text) {
     if (std::strcmp(text, "?") == 0 || std::strcmp(text, "/") == 0) {
         OpenAbout(m);
         return;
     }
-    if (!IsLetter(vk)) return;
-    // clang-format off
+    if (vk == VK_F4) {
+        m.ended = true;
+        return;
+    }
+    if (IsLetter(vk) && text[0] != '\0') EnterMenus(m, static_cast<unsigned char>(text[0]));
+}
+
+// One key going down outside the menus, the press-th of a held key, to the
+// window that had the focus when it was pressed.
+void KeyDownOutsideMenus(SessionModel& m, const FocusModel& target, WORD vk, const char* text, unsigned modifiers,
+                         int press) {
+    const bool alt = (modifiers & AltKey) != 0;
+    if (m.aboutOpen) {
+        // The About box's loop gives its own keys the dialog keyboard; keys
+        // for the selector's controls reach the controls, which ignore them.
+        if (target.kind != FocusKind::AboutOk) return;
+        if (alt) {
+            if (vk == VK_F4) CloseAbout(m);
+            return;
+        }
+        // Its Enter, Esc or Space closes it at the first press.
+        if (press == 0 && (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_SPACE)) CloseAbout(m);
+        return;
+    }
+    if (target.kind == FocusKind::Main) {
+        if (alt) {
+            // Held, Alt with a letter goes on in the menus it opened.
+            if (press == 0) AltKeyOnMain(m, vk, text);
+            return;
+        }
+        ApplyViewKey(m, vk);
+        return;
+    }
+    if (target.kind != FocusKind::SelectorControl) return;
+    if (!m.selectorOpen || m.selectorLife != target.selectorLife) return;  // the control is gone
+    if (alt) {
+        if (vk == VK_F4 && press == 0) CloseSelector(m);
+        return;
+    }
     switch (vk) {
-        case 'F': m.openPopup = "ﾌｧｲﾙ(&F)"; break;
-        case 'V': m.openPopup = "表示(&V)"; break;
-        case 'A': m.openPopup = "加速(&A)"; break;
-        case 'H': m.openPopup = "ﾍﾙﾌﾟ(&H)"; break;
+        case VK_TAB: MoveAmongTabStops(m, (modifiers & ShiftKey) != 0); break;
+        case VK_RETURN: Confirm(m); break;
+        case VK_ESCAPE: CloseSelector(m); break;
+        case VK_SPACE:
+            // Auto-repeat does not press a button again.
+            if (press == 0 && FocusInSelector(m)) PressSelectorControl(m, m.focus.control);
+            break;
         default: break;
     }
-    // clang-format on
 }
 
 }  // namespace
@@ -233,45 +273,39 @@ SessionModel StartModel() {
 
 void ExpectKey(SessionModel& m, WORD vk, const char* text, unsigned modifiers, int repeats) {
     const bool alt = (modifiers & AltKey) != 0;
-    const int presses = 1 + repeats;
+    // Alt, or F10 without it, going down with no key after it: its release
+    // alone enters menu mode, wherever it was typed (only the main window
+    // has a menu bar).
+    const bool menuKey = vk == VK_MENU || (vk == VK_F10 && !alt);
+    bool lastDownReachedAWindow = false;
     // Keys go to the window that has the focus when they are pressed.
     const FocusModel target = m.focus;
-    if (m.aboutOpen) {
-        // The About box's loop gives its own keys the dialog keyboard; keys
-        // for the selector's controls reach the controls, which ignore them.
-        if (target.kind != FocusKind::AboutOk || alt) return;
-        if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_SPACE) CloseAbout(m);
-        return;
-    }
-    if (target.kind == FocusKind::Main) {
-        if (alt) {
-            AltKeyOnMain(m, vk, text);
-            return;
+    for (int press = 0; press <= repeats; ++press) {
+        if (MenuWalked(m)) {
+            MenuKeyDown(m, vk, text, alt, &m.chosenCommands);
+            lastDownReachedAWindow = false;
+            continue;
         }
-        for (int i = 0; i < presses; ++i) ApplyViewKey(m, vk);
-        return;
+        KeyDownOutsideMenus(m, target, vk, text, modifiers, press);
+        lastDownReachedAWindow = true;
     }
-    if (target.kind != FocusKind::SelectorControl || alt) return;
-    for (int i = 0; i < presses; ++i) {
-        if (!m.selectorOpen || m.selectorLife != target.selectorLife) return;  // the control is gone
-        switch (vk) {
-            case VK_TAB: MoveAmongTabStops(m, (modifiers & ShiftKey) != 0); break;
-            case VK_RETURN: Confirm(m); break;
-            case VK_ESCAPE: CloseSelector(m); break;
-            case VK_SPACE:
-                // Auto-repeat does not press a button again.
-                if (i == 0 && FocusInSelector(m)) PressSelectorControl(m, m.focus.control);
-                break;
-            default: break;
-        }
+    if (MenuWalked(m)) {
+        MenuKeyUp(m, vk);
+    } else if (menuKey && lastDownReachedAWindow && !m.aboutOpen && m.focus.kind == FocusKind::Main && !m.ended) {
+        EnterMenus(m, 0);
     }
 }
 
-bool ExpectMenuClick(SessionModel& m, UINT command) {
-    if (m.aboutOpen) return false;
-    m.openPopup.clear();
+namespace {
+
+// A menu command reaching the main window, however it was chosen. The
+// About box disables the main window, which puts its menus away.
+void CarryOutCommand(SessionModel& m, UINT command) {
     switch (command) {
-        case CommandAbout: OpenAbout(m); break;
+        case CommandAbout:
+            EndMenus(m);
+            OpenAbout(m);
+            break;
         case CommandExit: m.ended = true; break;
         case CommandTileSelector:
             if (m.selectorOpen) {
@@ -288,17 +322,28 @@ bool ExpectMenuClick(SessionModel& m, UINT command) {
         case CommandBackGrey75: m.grey = 0.75f; m.invalidated = true; break;
         default: break;
     }
+}
+
+}  // namespace
+
+bool ExpectMenuClick(SessionModel& m, UINT command) {
+    if (m.aboutOpen) return false;
+    EndMenus(m);
+    CarryOutCommand(m, command);
     return true;
 }
 
+// A click outside the menus puts them away and still does what it does.
 bool ExpectSelectorClick(SessionModel& m, int control) {
     if (!m.selectorOpen) return false;
+    EndMenus(m);
     PressSelectorControl(m, control);
     return true;
 }
 
 bool ExpectSelectorCloseBox(SessionModel& m) {
     if (!m.selectorOpen) return false;
+    EndMenus(m);
     CloseSelector(m);
     return true;
 }
@@ -311,12 +356,14 @@ bool ExpectAboutClose(SessionModel& m) {
 
 bool ExpectMainClientClick(SessionModel& m) {
     if (m.aboutOpen) return false;
+    EndMenus(m);
     m.focus = FocusModel{};
     return true;
 }
 
 bool ExpectMainCloseBox(SessionModel& m) {
     if (m.aboutOpen) return false;
+    EndMenus(m);
     m.ended = true;
     return true;
 }
@@ -333,6 +380,14 @@ void ExpectDistanceSet(SessionModel& m, int value) {
 }
 
 void ExpectPaint(SessionModel& m) {
+    const std::vector<UINT> commands = std::move(m.chosenCommands);
+    m.chosenCommands.clear();
+    for (UINT command : commands) {
+        // Handled by whatever loop runs then, the About box's too, which
+        // dispatches them to the main window. (A second About box over the
+        // first is beyond the model; the person's keys have not chosen one.)
+        if (!m.ended && !(m.aboutOpen && command == CommandAbout)) CarryOutCommand(m, command);
+    }
     if (!m.invalidated) return;
     m.invalidated = false;
     // With no client area there is nothing to draw into.

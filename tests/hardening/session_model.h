@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/tiles.h"
+#include "platform/headless/headless.h"
 #include "platform/win32.h"
 
 enum class FocusKind { None, Main, SelectorControl, AboutOk };
@@ -18,6 +20,16 @@ struct FocusModel {
     int control = 0;       // the selector control, for SelectorControl
     int selectorLife = 0;  // which opening of the selector that control belongs to
     friend bool operator==(const FocusModel&, const FocusModel&) = default;
+};
+
+// The menu bar as the keyboard walks it: the highlighted title (-1 while
+// the bar is idle), the menus down as item positions from the bar inwards,
+// and in each the highlighted item (-1 for none).
+struct MenuWalk {
+    int title = -1;
+    std::vector<int> open;
+    std::vector<int> highlighted;
+    bool altAlone = false;  // Alt went down in the menus with no key since
 };
 
 // Fields 1085..1091 in order.
@@ -42,7 +54,10 @@ struct SessionModel {
     bool aboutOpen = false;
     FocusModel focusBeforeAbout;
     FocusModel focus;
-    std::string openPopup;  // the menu-bar pop-up Alt with a mnemonic opened
+    MenuWalk menu;
+    // Items the menus chose: their commands are posted behind every key the
+    // person typed in the same go, and carried out after them.
+    std::vector<UINT> chosenCommands;
 
     int wheelRest = 0;  // fractions of a wheel notch not yet turned into a step
 
@@ -75,5 +90,19 @@ bool ExpectWheel(SessionModel& m, int delta);
 // The test itself moved the distance (no person can reach the 32-bit limits
 // by hand) and asked for a repaint.
 void ExpectDistanceSet(SessionModel& m, int value);
-// Once everything an action caused has been handled: the paint, if one is due.
+// Once everything an action caused has been handled: the commands the menus
+// posted, then the paint, if one is due.
 void ExpectPaint(SessionModel& m);
+
+// The menus, in menu_model.cpp. While they are walked every key is theirs.
+bool MenuWalked(const SessionModel& m);
+// What the menu bar shows, as the window system's view gives it.
+MenuBarView MenuShown(const SessionModel& m);
+// The main window's system menu key: 0 for menu mode (F10 or Alt alone),
+// else a title's mnemonic.
+void EnterMenus(SessionModel& m, unsigned character);
+void EndMenus(SessionModel& m);
+// A key going down and up while the menus are walked; an item the key
+// chooses adds its command to *chosen, to be carried out after the key.
+void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vector<UINT>* chosen);
+void MenuKeyUp(SessionModel& m, WORD vk);
