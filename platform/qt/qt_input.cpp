@@ -128,7 +128,7 @@ bool KeyInputFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (type == QEvent::MouseButtonPress) {
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
         // The click that closes a menu still reaches the window under it.
         return PassClosingClick(watched, *static_cast<const QMouseEvent*>(event));
     }

@@ -279,19 +279,11 @@ void LayerMenuBar::paintEvent(QPaintEvent* event) {
     painter.drawControl(QStyle::CE_MenuBarItem, option);
 }
 
-bool PassClosingClick(const QObject* watched, const QMouseEvent& event) {
-    QtWindow* owner = FindMenuOwner(watched);
-    if (owner == nullptr) {
-        return false;
-    }
-    const QPointF globalPosition = event.globalPosition();
-    for (const QtMenuEntry& entry : owner->menu) {
-        if (entry.menu != nullptr && entry.menu->isVisible() &&
-            entry.menu->geometry().contains(globalPosition.toPoint())) {
-            return false;  // a press on the menus themselves
-        }
-    }
-    const Qt::MouseButton button = event.button();
+namespace {
+
+// The frame whose client area is under a point of the screen, and the point
+// in its units; null when none is.
+GLClientWindow* ClientAreaAt(const QPointF& globalPosition, int* x, int* y) {
     for (QtWindow* window : QtState().windows) {
         GLClientWindow* gl = window->gl;
         if (gl == nullptr || gl->Handle() == nullptr || !gl->isExposed()) {
@@ -301,15 +293,70 @@ bool PassClosingClick(const QObject* watched, const QMouseEvent& event) {
         if (local.x() < 0 || local.y() < 0 || local.x() >= gl->width() || local.y() >= gl->height()) {
             continue;
         }
+        *x = static_cast<int>(local.x());
+        *y = static_cast<int>(local.y());
+        return gl;
+    }
+    return nullptr;
+}
+
+bool OnAnOpenMenu(const QtWindow& owner, const QPointF& globalPosition) {
+    for (const QtMenuEntry& entry : owner.menu) {
+        if (entry.menu != nullptr && entry.menu->isVisible() &&
+            entry.menu->geometry().contains(globalPosition.toPoint())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PassClosingClick(const QObject* watched, const QMouseEvent& event) {
+    QtBackendState& state = QtState();
+    const bool press = event.type() == QEvent::MouseButtonPress;
+    if (!press && state.closingClickWindow == nullptr) {
+        return false;
+    }
+    QtWindow* owner = FindMenuOwner(watched);
+    if (owner == nullptr) {
+        return false;
+    }
+    const QPointF globalPosition = event.globalPosition();
+    if (!press) {
+        // The X server keeps sending the held button's motion and release
+        // to the menu the press went to, though it is gone: they are the
+        // drag's, in the client area's units.
+        GLClientWindow* gl = state.closingClickWindow;
         const HWND handle = gl->Handle();
+        const QPointF local = gl->mapFromGlobal(globalPosition);
         const int x = static_cast<int>(local.x());
         const int y = static_cast<int>(local.y());
-        if (button == Qt::LeftButton) {
-            ReportInput([handle, x, y] { return PlatformMouseButton(handle, true, x, y); });
-        } else {
-            ReportInput([handle] { return PlatformClientClicked(handle); });
+        if (event.type() == QEvent::MouseButtonRelease) {
+            state.closingClickWindow = nullptr;
+            if (event.button() == Qt::LeftButton && handle != nullptr) {
+                ReportInput([handle, x, y] { return PlatformMouseButton(handle, false, x, y); });
+            }
+        } else if (event.buttons().testFlag(Qt::LeftButton) && handle != nullptr) {
+            ReportInput([handle, x, y] { return PlatformMouseMove(handle, x, y); });
         }
         return true;
     }
-    return false;
+    if (OnAnOpenMenu(*owner, globalPosition)) {
+        return false;  // a press on the menus themselves
+    }
+    int x = 0;
+    int y = 0;
+    GLClientWindow* gl = ClientAreaAt(globalPosition, &x, &y);
+    if (gl == nullptr) {
+        return false;
+    }
+    const HWND handle = gl->Handle();
+    if (event.button() == Qt::LeftButton) {
+        state.closingClickWindow = gl;
+        ReportInput([handle, x, y] { return PlatformMouseButton(handle, true, x, y); });
+    } else {
+        ReportInput([handle] { return PlatformClientClicked(handle); });
+    }
+    return true;
 }

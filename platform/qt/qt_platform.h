@@ -257,6 +257,9 @@ struct QtBackendState {
     // Set while the backend itself opens, closes and highlights menus as the
     // core asks: what Qt then signals is the core's own doing, not the person's.
     bool showingMenus = false;
+    // The client area a press that closed a menu went to, while its button
+    // is held: the rest of the drag is its.
+    GLClientWindow* closingClickWindow = nullptr;
     // SM_CYMENU, measured on the registered menus named here; 0 until then.
     int menuBarHeight = 0;
     std::vector<const MenuResource*> measuredMenus;
@@ -323,7 +326,8 @@ int MenuBarHeight();
 QtWindow* FindMenuOwner(const QObject* object);
 // A press a pop-up menu got outside itself while it was down: when it is in
 // a frame's client area, the core hears it as the click it is (the menus
-// close and the button goes down there) and true is returned.
+// close and the button goes down there), and the motion and release that
+// follow as the rest of it; true for each event so passed on.
 bool PassClosingClick(const QObject* watched, const QMouseEvent& event);
 // Fills the window's bar (window->menuBar, made already) from the flat list
 // of the window description. Entries deeper than any open pop-up have no

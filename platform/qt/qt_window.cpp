@@ -138,6 +138,9 @@ void QtBackend::DestroyWindow(BackendWindow* backendWindow) {
         state.requestedActive = nullptr;
     }
     window->top->Forget();
+    if (state.closingClickWindow != nullptr && state.closingClickWindow == window->gl) {
+        state.closingClickWindow = nullptr;
+    }
     if (window->gl != nullptr) {
         window->gl->Forget();
         ReleaseWindowContext(*window);

@@ -42,8 +42,6 @@ read_places() {
 }
 
 root_pixel() { pixel "$1" "$2" "$3"; }
-active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
-is_active() { [ "$(active_window)" = "$1" ]; }
 # Presses a key with pictures of the screen before and after it; key_changed
 # then tells how many pixels of an area the key changed (by more than a
 # trace). The picture after is taken once the area the key should change has
@@ -52,13 +50,6 @@ press_key() {  # key area-it-should-change
   input_shown key "$2" key "$1" || true
 }
 key_changed() { area_difference before-key key "$1" 2%; }
-# Clicks a title bar: a few pixels above the client area's top edge, where
-# openbox draws the title (away from its buttons at either end).
-click_title_bar() {  # window
-  local x y w h
-  read -r x y w h <<<"$(screen_geometry "$1")"
-  xdotool mousemove $((x + w / 3)) $((y - 6)) click 1
-}
 
 # (a) The start picture is what the screen shows: white above the centre,
 # yellow below it, grey around the solid. (The selector's frame may overlap

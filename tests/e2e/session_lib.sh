@@ -2,8 +2,9 @@
 # its own, the viewer started on it, its two windows found and laid side by
 # side, and pictures of the main window. Source it after setting `viewer`
 # (the binary) and `script` (the session's own path), and optionally
-# `fail_prefix` and `screen_size` (default 1280x1024); it re-runs the
-# session under xvfb-run first.
+# `fail_prefix`, `screen_size` (default 1280x1024) and `openbox_config` (a
+# configuration file of the window manager's own); it re-runs the session
+# under xvfb-run first.
 
 # The About box is found by its Japanese title; xdotool matches window names
 # only in a UTF-8 locale, which a bare environment (LANG unset) lacks.
@@ -56,7 +57,7 @@ start_window_manager() {
   [ -n "$window_manager_pid" ] && return 0
   local attempt
   for attempt in 1 2 3; do
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox --sm-disable ${openbox_config:+--config-file "$openbox_config"} >"$work/openbox.log" 2>&1 &
     window_manager_pid=$!
     pids+=($window_manager_pid)
     for _ in $(seq 100); do
@@ -226,6 +227,17 @@ wait_for() {  # seconds command...
     [ "$(date +%s)" -ge "$limit" ] && return 1
     sleep 0.2
   done
+}
+
+active_window() { xdotool getactivewindow 2>/dev/null || echo none; }
+is_active() { [ "$(active_window)" = "$1" ]; }
+
+# Clicks a title bar: a few pixels above the client area's top edge, where
+# openbox draws the title (away from its buttons at either end).
+click_title_bar() {  # window
+  local x y w h
+  read -r x y w h <<<"$(screen_geometry "$1")"
+  xdotool mousemove $((x + w / 3)) $((y - 6)) click 1
 }
 
 # A window the window manager has framed: its parent is no longer the root.

@@ -1,0 +1,162 @@
+// The keyboard paths through the viewer's menu bar on the Qt backend, read
+// from the widgets a person sees: the title the bar highlights, the menus
+// Qt shows and the item each highlights, the command the window got and the
+// keys that reached it. A process of its own: it registers the viewer's menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/qt/qt_platform.h"
+#include "resources/ids.h"
+#include "resources/resources.h"
+#include "tests/qt/qt_test_session.h"
+#include "tests/support/menu_key_paths.h"
+
+namespace {
+
+const ResourceModule ViewerMenuModule = {{}, {&MorvatMenu, 1}, {}, {}, {}};
+
+HWND CreateMenuFrame() {
+    static HINSTANCE menus = nullptr;
+    if (menus == nullptr) {
+        menus = RegisterResourceModule(&ViewerMenuModule);
+        WNDCLASSEXA windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            ReceivedMessages().push_back({window, message, wParam, lParam});
+            return DefWindowProcA(window, message, wParam, lParam);
+        };
+        windowClass.hInstance = menus;
+        windowClass.lpszMenuName = MAKEINTRESOURCEA(MainMenu);
+        windowClass.lpszClassName = "QtMenuWalkFrame";
+        if (RegisterClassExA(&windowClass) == 0) return nullptr;
+    }
+    return CreateWindowExA(0, "QtMenuWalkFrame", "menu walk", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                           400, 300, nullptr, nullptr, menus, nullptr);
+}
+
+Qt::Key QtKeyOf(WORD vk) {
+    if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
+    if (vk >= '0' && vk <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (vk - '0'));
+    switch (vk) {
+        case VK_LEFT: return Qt::Key_Left;
+        case VK_RIGHT: return Qt::Key_Right;
+        case VK_UP: return Qt::Key_Up;
+        case VK_DOWN: return Qt::Key_Down;
+        case VK_RETURN: return Qt::Key_Return;
+        case VK_ESCAPE: return Qt::Key_Escape;
+        case VK_F10: return Qt::Key_F10;
+        case VK_MENU: return Qt::Key_Alt;
+        default: return Qt::Key_unknown;
+    }
+}
+
+// What the bar and its menus show.
+struct Shown {
+    std::string title;
+    std::string open;  // the menus down, outermost first, joined by " > "
+    std::string highlighted;
+};
+
+Shown ReadBar(HWND frame) {
+    Shown shown;
+    auto* bar = TopWidgetOf(frame)->findChild<LayerMenuBar*>();
+    if (bar == nullptr) return shown;
+    if (bar->MenuModeTitle() != nullptr) shown.title = bar->MenuModeTitle()->text().toStdString();
+    QMenu* menu = nullptr;
+    for (QAction* title : bar->actions()) {
+        if (title->menu() != nullptr && title->menu()->isVisible()) {
+            shown.title = title->text().toStdString();
+            menu = title->menu();
+        }
+    }
+    while (menu != nullptr) {
+        shown.open += (shown.open.empty() ? "" : " > ") + menu->title().toStdString();
+        QAction* highlighted = menu->activeAction();
+        if (highlighted != nullptr && highlighted->menu() != nullptr && highlighted->menu()->isVisible()) {
+            menu = highlighted->menu();
+            continue;
+        }
+        if (highlighted != nullptr) shown.highlighted = highlighted->text().toStdString();
+        menu = nullptr;
+    }
+    return shown;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : " > ") + text;
+    return joined;
+}
+
+std::vector<UINT> Commands(HWND frame) {
+    std::vector<UINT> commands;
+    for (const Received& r : ReceivedMessages())
+        if (r.window == frame && r.message == WM_COMMAND) commands.push_back(LOWORD(r.wParam));
+    return commands;
+}
+
+// A key as the person types it: to the menu that has the keyboard while one
+// is down, else to the active window.
+void Type(HWND frame, const KeyStroke& key) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = TopWidgetOf(frame);
+    const Qt::KeyboardModifiers modifiers = (key.modifiers & keys::Alt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    QTest::sendKeyEvent(QTest::Press, target, QtKeyOf(key.vk), QString::fromStdString(key.text), modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, QtKeyOf(key.vk), QString::fromStdString(key.text), modifiers);
+    PumpQueued(frame);
+}
+
+TEST(QtMenuMode, KeyPathsEndAsOnWin32) {
+    START_QT_OR_SKIP();
+    for (const MenuKeyPath& path : MenuKeyPaths()) {
+        SCOPED_TRACE(path.name);
+        ReceivedMessages().clear();
+        const HWND frame = CreateMenuFrame();
+        ASSERT_NE(frame, nullptr);
+        ShowWindow(frame, SW_SHOWNORMAL);
+        SetFocus(frame);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(TopWidgetOf(frame)));
+        for (const KeyStroke& key : path.keys) Type(frame, key);
+        // A chosen item's command was posted behind the last key's messages.
+        PumpQueued(frame);
+        const Shown shown = ReadBar(frame);
+        EXPECT_EQ(shown.title, path.title);
+        EXPECT_EQ(shown.open, Joined(path.open));
+        EXPECT_EQ(shown.highlighted, path.highlighted);
+        EXPECT_EQ(Commands(frame), path.command == 0 ? std::vector<UINT>{} : std::vector<UINT>{path.command});
+        EXPECT_EQ(CountReceived(frame, WM_KEYDOWN), path.windowKeyDowns);
+        DestroyWindow(frame);
+    }
+}
+
+// Menu mode shows its title highlighted though no menu is down: the bar
+// draws it, and the picture of the title differs from the idle bar's.
+TEST(QtMenuMode, MenuModeHighlightsTheTitleOnTheScreen) {
+    START_QT_OR_SKIP();
+    const HWND frame = CreateMenuFrame();
+    ASSERT_NE(frame, nullptr);
+    ShowWindow(frame, SW_SHOWNORMAL);
+    SetFocus(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(TopWidgetOf(frame)));
+    auto* bar = TopWidgetOf(frame)->findChild<LayerMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect first = bar->actionGeometry(bar->actions().front());
+    const QImage idle = bar->grab(first).toImage();
+    Type(frame, keys::Plain(VK_F10));
+    ASSERT_EQ(ReadBar(frame).title, "ﾌｧｲﾙ(&F)");
+    const QImage highlighted = bar->grab(first).toImage();
+    EXPECT_NE(idle, highlighted);
+    Type(frame, keys::Plain(VK_F10));
+    EXPECT_EQ(bar->grab(first).toImage(), idle) << "leaving menu mode takes the highlight away";
+    DestroyWindow(frame);
+}
+
+}  // namespace
