@@ -17,32 +17,27 @@
 namespace {
 
 struct ModelMenu {
-    const char* text;  // null for a separator
-    UINT command;      // 0 for a menu that holds others
-    std::vector<ModelMenu> items;
+    const char* text = nullptr;  // null for a separator
+    UINT command = 0;            // 0 for a menu that holds others
+    const ModelMenu* items = nullptr;
+    int count = 0;
+
+    const ModelMenu& Item(int index) const { return items[index]; }
 };
 
 // The program's menu bar, as the person reads it.
-const ModelMenu& Bar() {
-    static const ModelMenu bar{
-        "",
-        0,
-        {
-            {"ﾌｧｲﾙ(&F)", 0, {{"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", CommandExit, {}}}},
-            {"表示(&V)",
-             0,
-             {{"タイルセレクタ(&S)", CommandTileSelector, {}},
-              {nullptr, 0, {}},
-              {"背景色",
-               0,
-               {{"黒", CommandBackBlack, {}}, {"25%灰", CommandBackGrey25, {}}, {"75%灰", CommandBackGrey75, {}}}}}},
-            {"加速(&A)",
-             0,
-             {{"x1 (&1)", CommandStep1, {}}, {"x2 (&2)", CommandStep2, {}}, {"x5 (&5)", CommandStep5, {}}}},
-            {"ﾍﾙﾌﾟ(&H)", 0, {{"ﾊﾞｰｼﾞｮﾝ情報(&A) ...", CommandAbout, {}}}},
-        }};
-    return bar;
-}
+constexpr ModelMenu BackgroundItems[] = {
+    {"黒", CommandBackBlack}, {"25%灰", CommandBackGrey25}, {"75%灰", CommandBackGrey75}};
+constexpr ModelMenu FileItems[] = {{"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", CommandExit}};
+constexpr ModelMenu ViewItems[] = {
+    {"タイルセレクタ(&S)", CommandTileSelector}, {nullptr, 0}, {"背景色", 0, BackgroundItems, 3}};
+constexpr ModelMenu SpeedItems[] = {{"x1 (&1)", CommandStep1}, {"x2 (&2)", CommandStep2}, {"x5 (&5)", CommandStep5}};
+constexpr ModelMenu HelpItems[] = {{"ﾊﾞｰｼﾞｮﾝ情報(&A) ...", CommandAbout}};
+constexpr ModelMenu Titles[] = {
+    {"ﾌｧｲﾙ(&F)", 0, FileItems, 1}, {"表示(&V)", 0, ViewItems, 3}, {"加速(&A)", 0, SpeedItems, 3}, {"ﾍﾙﾌﾟ(&H)", 0, HelpItems, 1}};
+constexpr ModelMenu TheBar = {"", 0, Titles, 4};
+
+const ModelMenu& Bar() { return TheBar; }
 
 bool HoldsMenu(const ModelMenu& entry) { return entry.text != nullptr && entry.command == 0; }
 
@@ -51,7 +46,7 @@ std::vector<const ModelMenu*> OpenMenus(const SessionModel& m) {
     std::vector<const ModelMenu*> menus;
     const ModelMenu* current = &Bar();
     for (int index : m.menu.open) {
-        current = &current->items[static_cast<std::size_t>(index)];
+        current = &current->Item(index);
         menus.push_back(current);
     }
     return menus;
@@ -60,11 +55,11 @@ std::vector<const ModelMenu*> OpenMenus(const SessionModel& m) {
 // The item after (step 1) or before (step -1) `from`, round the menu and
 // past separators; from -1 forward is the first, backward the last.
 int Step(const ModelMenu& menu, int from, int step) {
-    const int count = static_cast<int>(menu.items.size());
+    const int count = menu.count;
     int at = from >= 0 ? from : (step > 0 ? -1 : count);
     for (int n = 0; n < count; ++n) {
         at = ((at + step) % count + count) % count;
-        if (menu.items[static_cast<std::size_t>(at)].text != nullptr) return at;
+        if (menu.Item(at).text != nullptr) return at;
     }
     return -1;
 }
@@ -77,8 +72,8 @@ unsigned Mnemonic(const char* text) {
 
 int FindMnemonic(const ModelMenu& menu, unsigned character) {
     const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(character)));
-    for (std::size_t i = 0; i < menu.items.size(); ++i)
-        if (menu.items[i].text != nullptr && Mnemonic(menu.items[i].text) == wanted) return static_cast<int>(i);
+    for (int i = 0; i < menu.count; ++i)
+        if (menu.Item(i).text != nullptr && Mnemonic(menu.Item(i).text) == wanted) return i;
     return -1;
 }
 
@@ -86,13 +81,13 @@ int FindMnemonic(const ModelMenu& menu, unsigned character) {
 void OpenTitle(SessionModel& m, int title) {
     m.menu.title = title;
     m.menu.open = {title};
-    m.menu.highlighted = {Step(Bar().items[static_cast<std::size_t>(title)], -1, 1)};
+    m.menu.highlighted = {Step(Bar().Item(title), -1, 1)};
 }
 
 // Enter on, or the mnemonic of, an item of the innermost menu.
 void Activate(SessionModel& m, int item, std::vector<UINT>* chosen) {
     const ModelMenu& menu = *OpenMenus(m).back();
-    const ModelMenu& entry = menu.items[static_cast<std::size_t>(item)];
+    const ModelMenu& entry = menu.Item(item);
     if (HoldsMenu(entry)) {
         m.menu.highlighted.back() = item;
         m.menu.open.push_back(item);
@@ -127,11 +122,11 @@ bool MenuWalked(const SessionModel& m) { return m.menu.title >= 0; }
 MenuBarView MenuShown(const SessionModel& m) {
     MenuBarView view;
     if (!MenuWalked(m)) return view;
-    view.title = Bar().items[static_cast<std::size_t>(m.menu.title)].text;
+    view.title = Bar().Item(m.menu.title).text;
     std::vector<const ModelMenu*> menus = OpenMenus(m);
     for (const ModelMenu* menu : menus) view.open.emplace_back(menu->text);
     if (!menus.empty() && m.menu.highlighted.back() >= 0)
-        view.highlighted = menus.back()->items[static_cast<std::size_t>(m.menu.highlighted.back())].text;
+        view.highlighted = menus.back()->Item(m.menu.highlighted.back()).text;
     return view;
 }
 
@@ -176,7 +171,7 @@ void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vect
             }
             return;
         case VK_RIGHT:
-            if (highlighted >= 0 && HoldsMenu(menus.back()->items[static_cast<std::size_t>(highlighted)])) {
+            if (highlighted >= 0 && HoldsMenu(menus.back()->Item(highlighted))) {
                 Activate(m, highlighted, chosen);
             } else {
                 MoveTitle(m, 1, !barOnly);
