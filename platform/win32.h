@@ -4,6 +4,12 @@
 // tables, so a dead or made-up handle is refused instead of followed.
 #pragma once
 
+#if defined(_WIN32)
+// On Windows the program is written against the platform itself.
+#include <windows.h>
+#include <windowsx.h>
+#else
+
 #include <cstddef>
 #include <cstdint>
 
@@ -47,6 +53,11 @@ using HICON = HICON__*;
 using HCURSOR = HCURSOR__*;
 using HBRUSH = HBRUSH__*;
 using HBITMAP = HBITMAP__*;
+
+// The calling conventions of procedures the system calls and of the entry
+// point; one and the same on this platform.
+#define CALLBACK
+#define WINAPI
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = INT_PTR (*)(HWND, UINT, WPARAM, LPARAM);
@@ -403,3 +414,5 @@ HWND WindowFromDC(HDC dc);
 HGLRC wglCreateContext(HDC dc);
 BOOL wglMakeCurrent(HDC dc, HGLRC context);
 BOOL wglDeleteContext(HGLRC context);
+
+#endif  // _WIN32

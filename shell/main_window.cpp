@@ -62,7 +62,7 @@ void ShowArrangeError() {
     MessageBoxA(nullptr, "error arrange", "error morvat", MB_OK);
 }
 
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE:
             OnCreate(window);  // MainWindow is still null here

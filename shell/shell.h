@@ -22,22 +22,22 @@ using GeometryBuild = void (*)(void (*reportOverflow)());
 extern GeometryBuild BuildGeometryAtCreation;
 
 // Start-up and the main window.
-int WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
 void RegisterMainClass(HINSTANCE instance);
 bool CreateMainWindow(HINSTANCE instance, int showCommand);
 int SetupPixelFormat(HDC dc);
 // The box for an arrangement walk that met more rotations than the table holds.
 void ShowArrangeError();
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The tile selector.
-INT_PTR TileSelectorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK TileSelectorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void ChoosePreset(const char* letters, int button);
 
 // Keys and commands of the main window.
 LRESULT HandleKeyDown(WPARAM virtualKey);
 LRESULT HandleCommand(HWND window, WPARAM wParam, LPARAM lParam);
-INT_PTR AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // The rules the keys move the view by, shared with the mouse: an angle that
 // stops short of the poles (refused past -90 or 90) or wraps into -179..180
 // (a change of at most 5), and the distance by one step of the 加速 menu.

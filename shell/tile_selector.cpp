@@ -57,7 +57,7 @@ const Preset* PresetOfButton(int button) {
 
 }  // namespace
 
-INT_PTR TileSelectorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK TileSelectorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
         OnInitDialog(dialog);
         return FALSE;  // no control takes the focus

@@ -58,7 +58,7 @@ int RunMessageLoop(HACCEL accelerators) {
 
 }  // namespace
 
-int WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     InitViewConstants();
     InitModelConstants();
 
