@@ -48,21 +48,23 @@ void WriteStrings(std::ostream& out, std::span<const StringResource> strings) {
 
 void WriteMenu(std::ostream& out, const MenuResource& menu) {
     out << menu.id << " MENU\nBEGIN\n";
-    int depth = 0;
+    // Four spaces a level; a pop-up's BEGIN and END stand at its own level.
+    const auto indentOf = [](std::size_t level) { return std::string(4 * level, ' '); };
+    std::size_t depth = 0;
     for (const MenuEntry& entry : menu.entries) {
         // A pop-up's items end where a shallower entry begins.
-        for (; depth > entry.depth; --depth) out << std::string(4 * (depth + 1) - 4, ' ') << "END\n";
-        const std::string indent(4 * (entry.depth + 1), ' ');
+        for (; depth > entry.depth; --depth) out << indentOf(depth) << "END\n";
+        const std::string indent = indentOf(std::size_t{entry.depth} + 1);
         switch (entry.kind) {
             case MenuEntryKind::Popup:
                 out << indent << "POPUP " << Quoted(entry.text) << "\n" << indent << "BEGIN\n";
-                depth = entry.depth + 1;
+                depth = std::size_t{entry.depth} + 1;
                 break;
             case MenuEntryKind::Item: out << indent << "MENUITEM " << Quoted(entry.text) << ", " << entry.id << "\n"; break;
             case MenuEntryKind::Separator: out << indent << "MENUITEM SEPARATOR\n"; break;
         }
     }
-    for (; depth > 0; --depth) out << std::string(4 * depth, ' ') << "END\n";
+    for (; depth > 0; --depth) out << indentOf(depth) << "END\n";
     out << "END\n\n";
 }
 
@@ -135,11 +137,11 @@ std::string IconImageBytes(const IconImage& image) {
     // The mask: rows padded to 32 bits, a set bit where the alpha is 0.
     const int maskRow = ((size + 31) / 32) * 4;
     for (int y = size - 1; y >= 0; --y) {
-        std::string row(static_cast<std::size_t>(maskRow), '\0');
+        std::vector<unsigned char> row(static_cast<std::size_t>(maskRow), 0);
         for (int x = 0; x < size; ++x)
             if ((image.palette[Digit(image.rows[y][x])] >> 24) == 0)
-                row[static_cast<std::size_t>(x / 8)] |= static_cast<char>(0x80 >> (x % 8));
-        bytes += row;
+                row[static_cast<std::size_t>(x / 8)] |= static_cast<unsigned char>(0x80U >> (x % 8));
+        bytes.append(row.begin(), row.end());
     }
     return bytes;
 }
@@ -237,8 +239,13 @@ int main(int argc, char** argv) {
     for (const AcceleratorResource& table : module.accelerators) WriteAccelerators(script, table);
     for (const DialogTemplate& dialog : module.dialogs) WriteDialog(script, dialog);
     for (const IconResource& icon : module.icons) {
-        const std::string file = "icon-" + std::to_string(icon.id) + ".ico";
-        if (!WriteFile(folder + "/" + file, IconFileBytes(icon))) return 1;
+        std::string file = "icon-";
+        file += std::to_string(icon.id);
+        file += ".ico";
+        std::string path = folder;
+        path += '/';
+        path += file;
+        if (!WriteFile(path, IconFileBytes(icon))) return 1;
         script << icon.id << " ICON " << Quoted(file.c_str()) << "\n";
     }
     const std::string numbers = VersionNumbers(version);
