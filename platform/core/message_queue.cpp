@@ -24,6 +24,12 @@ bool MatchesFilter(const MSG& msg, HWND filter, UINT filterMin, UINT filterMax) 
 
 bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSCHAR; }
 
+// A key going down or up, as the backend reported it (characters are
+// translated later and carry newer times).
+bool IsKeyStroke(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
 // Whether Alt or F10 went down with no key after it, in the order the
 // messages are handed out, whoever handles them.
 void NoteKeyHandedOut(const MSG& msg) {
@@ -49,20 +55,24 @@ void Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool atFront)
 }
 
 void RememberKey(DWORD time, const char* text, unsigned modifiers) {
+    Core().keyRecords.push_back(KeyRecord{time, text != nullptr ? text : "", modifiers});
+}
+
+// Keys are taken from the queue in the order they were posted: once one is
+// taken, the texts of older keys are of no more use (beyond the last few,
+// for a translation that comes late). A key still waiting keeps its text,
+// however many came after it.
+void ForgetKeysBefore(DWORD time) {
     auto& records = Core().keyRecords;
-    records.push_back(KeyRecord{time, text != nullptr ? text : "", modifiers});
-    if (records.size() <= KeyRecordsKept) return;
-    // A key still waiting in the queue keeps its text, however many came after.
-    DWORD oldestWaiting = records.back().time;
-    for (const MSG& waiting : Core().queue)
-        if (waiting.message >= WM_KEYDOWN && waiting.message <= WM_SYSCHAR) oldestWaiting = std::min(oldestWaiting, waiting.time);
-    while (records.size() > KeyRecordsKept && records.front().time < oldestWaiting) records.pop_front();
+    while (records.size() > KeyRecordsKept && records.front().time < time) records.pop_front();
 }
 
 const KeyRecord* FindKeyRecord(DWORD time) {
-    for (const KeyRecord& record : Core().keyRecords)
-        if (record.time == time) return &record;
-    return nullptr;
+    // Recorded in the order of their messages' times, which only grow.
+    const auto& records = Core().keyRecords;
+    auto found = std::lower_bound(records.begin(), records.end(), time,
+                                  [](const KeyRecord& record, DWORD wanted) { return record.time < wanted; });
+    return found != records.end() && found->time == time ? &*found : nullptr;
 }
 
 bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
@@ -74,13 +84,15 @@ bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
             return false;
         }
         bool tookKey = false;
+        const bool menusWalked = MenuTrackingActive();
         for (auto it = state.queue.begin(); it != state.queue.end(); ++it) {
             // While a menu bar is walked, the keys are the bar's, whichever
             // window they were posted to and whoever asks for messages.
-            if (IsKeyMessage(it->message) && MenuTrackingActive()) {
+            if (menusWalked && IsKeyMessage(it->message)) {
                 MSG key = *it;
                 state.queue.erase(it);
                 TrackMenuKey(key);
+                if (IsKeyStroke(key.message)) ForgetKeysBefore(key.time);
                 tookKey = true;
                 break;
             }
@@ -88,6 +100,7 @@ bool TakeMessage(MSG* msg, HWND filter, UINT filterMin, UINT filterMax) {
                 *msg = *it;
                 state.queue.erase(it);
                 NoteKeyHandedOut(*msg);
+                if (IsKeyStroke(msg->message)) ForgetKeysBefore(msg->time);
                 return true;
             }
         }
