@@ -2,9 +2,9 @@
 # its own, the viewer started on it, its two windows found and laid side by
 # side, and pictures of the main window. Source it after setting `viewer`
 # (the binary) and `script` (the session's own path), and optionally
-# `fail_prefix`, `screen_size` (default 1280x1024) and `openbox_config` (a
-# configuration file of the window manager's own); it re-runs the session
-# under xvfb-run first.
+# `fail_prefix`, `screen_size` (default 1280x1024), `xvfb_options` (more of
+# the X server's options) and `openbox_config` (a configuration file of the
+# window manager's own); it re-runs the session under xvfb-run first.
 
 # The About box is found by its Japanese title; xdotool matches window names
 # only in a UTF-8 locale, which a bare environment (LANG unset) lacks.
@@ -12,7 +12,7 @@ export LC_ALL=C.UTF-8
 
 if [ -z "${MORVAT_E2E_INNER:-}" ]; then
   export MORVAT_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 ${screen_size:-1280x1024}x24" "$script" "$viewer"
+  exec xvfb-run -a -s "-screen 0 ${screen_size:-1280x1024}x24 ${xvfb_options:-}" "$script" "$viewer"
 fi
 
 work=$(mktemp -d)

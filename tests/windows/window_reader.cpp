@@ -4,8 +4,12 @@
 //   field 1085 5
 //   active morvat
 // (Menus are not asked for: under Wine a menu lives in its own process, and
-// GetMenuState from another one finds no item.)
-// Exits 1 when the main window or the selector cannot be found.
+// GetMenuState from another one finds no item.) Exits 1 when the main window
+// or the selector cannot be found.
+//
+// With --texts CAPTION, the texts of that window's controls instead, one
+// line each (a message box's text and button); exits 1 when no window has
+// that caption.
 #include <windows.h>
 
 #include <cstdio>
@@ -21,9 +25,29 @@ std::string Utf8(const wchar_t* text) {
     return bytes;
 }
 
+BOOL CALLBACK PrintControlText(HWND control, LPARAM) {
+    wchar_t text[512] = {};
+    SendMessageW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+    std::printf("text %s\n", Utf8(text).c_str());
+    return TRUE;
+}
+
+int PrintTextsOf(const char* caption) {
+    wchar_t wide[256] = {};
+    MultiByteToWideChar(CP_UTF8, 0, caption, -1, wide, 256);
+    HWND window = FindWindowW(nullptr, wide);
+    if (window == nullptr) {
+        std::fprintf(stderr, "window reader: no window \"%s\"\n", caption);
+        return 1;
+    }
+    EnumChildWindows(window, PrintControlText, 0);
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--texts") return PrintTextsOf(argv[2]);
     HWND main = FindWindowW(nullptr, L"morvat");
     HWND selector = FindWindowW(nullptr, L"morvat tile selector");
     if (main == nullptr || selector == nullptr) {
