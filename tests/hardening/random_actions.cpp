@@ -87,11 +87,14 @@ unsigned PlainModifiers(std::mt19937_64& random) {
 }
 
 // A key with Alt: letters (the menu mnemonics among them), keys of the
-// table, F-keys. Never "?" or "/": those open the About box.
+// table, F-keys. Never "?" or "/": those open the About box; never F4, which
+// closes the window it is typed in and is one of the ways a run ends.
 Action AltKeyAction(std::mt19937_64& random) {
     const int r = Between(random, 0, 2);
+    int fKey = Between(random, 0, 10);
+    if (fKey >= VK_F4 - VK_F1) ++fKey;
     WORD vk = r == 0 ? static_cast<WORD>(Between(random, 'A', 'Z'))
-                     : r == 1 ? Pick(random, ViewKeys) : static_cast<WORD>(VK_F1 + Between(random, 0, 11));
+                     : r == 1 ? Pick(random, ViewKeys) : static_cast<WORD>(VK_F1 + fKey);
     return KeyAction(vk, AltKey | (Chance(random, 0.1) ? ShiftKey : 0u), Repeats(random, 0.05, 5));
 }
 
@@ -260,7 +263,9 @@ std::discrete_distribution<int> Weights(const SessionModel& m, bool mayEnd) {
         w[End] = mayEnd ? 0.02 : 0;
     } else {
         w[KeyBurst] = 60;
-        w[MenuKeys] = 12;
+        // Rarer than the view keys: a walk through ﾌｧｲﾙ soon ends the run,
+        // and each new run starts the program again.
+        w[MenuKeys] = 3;
         w[AltAbout] = 1;
         w[End] = mayEnd ? 0.02 : 0;
     }
@@ -376,7 +381,11 @@ std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, boo
 
 Action DrawEnding(std::mt19937_64& random, const SessionModel& m) {
     if (m.aboutOpen) return Simple(Chance(random, 0.5) ? ActionKind::AboutOkClick : ActionKind::AboutClose);
-    if (Chance(random, 0.5)) return Simple(ActionKind::MainClose);
+    // Alt+F4 closes the main window when it has the keys and no menu takes them.
+    const bool altF4Ends = m.focus.kind == FocusKind::Main && !MenuWalked(m);
+    const int way = Between(random, 0, altF4Ends ? 2 : 1);
+    if (way == 0) return Simple(ActionKind::MainClose);
+    if (way == 2) return KeyAction(VK_F4, AltKey, 0);
     Action a = Simple(ActionKind::MenuClick);
     a.command = CommandExit;
     return a;

@@ -58,6 +58,7 @@ bool Perform(const Action& action);
 // paint); anything that can move the focus or open or close a window is a
 // step of its own. `mayEnd` allows the exit command and the close box.
 std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, bool mayEnd);
-// A way to end the program from the state the model is in: the About box
-// is closed first if it is open.
+// A way to end the program from the state the model is in (the close box,
+// the exit command, or Alt+F4 when the main window has the keys): the About
+// box is closed first if it is open.
 Action DrawEnding(std::mt19937_64& random, const SessionModel& m);
