@@ -5,8 +5,15 @@
 # Usage: wine_prefix.sh <prefix folder>
 set -euo pipefail
 prefix=$1
-rm -rf "$prefix"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# A Wine server of an earlier run may still be up on the old prefix (it
+# lingers a few seconds after its last program) and write into it: stop it
+# before the prefix goes.
+if [ -d "$prefix" ]; then
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w 2>/dev/null || true
+fi
+rm -rf "$prefix"
 /usr/lib/wine/wine64 wineboot --init
 /usr/lib/wine/wineserver --wait
 [ -f "$prefix/system.reg" ] || { echo "FAIL: wineboot made no prefix in $prefix" >&2; exit 1; }
