@@ -107,6 +107,16 @@ void Activate(const Menu& menu, int entry) {
     }
 }
 
+// A title named by its mnemonic, whatever is down: its menu drops from the
+// keyboard, or a title that is an item is chosen.
+void GoToTitle(const Menu& menu, int title) {
+    MenuTracking& tracking = Tracking();
+    tracking.title = title;
+    tracking.open.clear();
+    tracking.highlighted.clear();
+    Activate(menu, title);
+}
+
 void MoveToTitle(const Menu& menu, int step, bool open) {
     const int title = Neighbour(menu, -1, Tracking().title, step);
     if (title < 0) return;
@@ -200,12 +210,7 @@ void KeyDown(const Menu& menu, const MSG& msg) {
     const int found = FindByMnemonic(menu, alt ? -1 : innermost, character);
     if (found < 0) return;
     if (alt || barOnly) {
-        OpenTitle(menu, found);
-        if (Entry(menu, found).kind == MenuEntryKind::Item) {
-            Activate(menu, found);
-            return;
-        }
-        ShowTracking();
+        GoToTitle(menu, found);
     } else {
         Activate(menu, found);
     }
@@ -254,12 +259,7 @@ void EnterMenuMode(Window& window, unsigned character) {
         ShowTracking();
         return;
     }
-    OpenTitle(*menu, title);
-    if (Entry(*menu, title).kind == MenuEntryKind::Item) {
-        Activate(*menu, title);
-        return;
-    }
-    ShowTracking();
+    GoToTitle(*menu, title);
 }
 
 void TrackMenuKey(const MSG& msg) {
