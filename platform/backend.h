@@ -163,8 +163,9 @@ struct PlatformBackend {
     // y_px = y * base.y / 8. Never zero: an unknown font gets a stand-in.
     virtual DialogBaseUnits DialogUnits(const char* fontName, int pointSize) = 0;
     // The dots per inch a window is shown at (96 at the desktop's normal
-    // scale): its client area has this many device pixels per 96 of the
-    // program's units.
+    // scale); null asks for the screen's. The program's units are device
+    // pixels at every scale: fonts, dialog base units and metrics grow with
+    // this, and nothing is scaled behind the program's back.
     virtual int DotsPerInch(BackendWindow* window) = 0;
 
     // ---- Message box -------------------------------------------------------

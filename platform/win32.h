@@ -368,11 +368,14 @@ BOOL IsWindowEnabled(HWND handle);
 HWND GetParent(HWND handle);
 int GetSystemMetrics(int index);
 // The dots per inch a window is shown at: USER_DEFAULT_SCREEN_DPI at the
-// desktop's normal scale, twice that at scale 2. Window sizes and positions
-// stay in the program's own units; only OpenGL's viewport is in the device
-// pixels this gives. 0 for a dead or null handle.
+// desktop's normal scale, twice that at scale 2. The program is aware of the
+// scale, as its manifest says on Windows: every size, position and metric is
+// in device pixels, and a window that should look the same at any scale
+// sizes itself by this. 0 for a dead or null handle.
 inline constexpr UINT USER_DEFAULT_SCREEN_DPI = 96;
 UINT GetDpiForWindow(HWND handle);
+// The same for the screen, before any window exists.
+UINT GetDpiForSystem();
 LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Messages

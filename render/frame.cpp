@@ -77,10 +77,9 @@ void ApplyResizeRule(int width, int height) {
     if (ClientAreaEmpty) {
         return;  // the last good viewport and aspect stay for when it returns
     }
-    // The client size is in the program's units; the viewport covers every
-    // device pixel of it, so a scaled desktop gets a sharp picture.
-    const UINT dpi = GetDpiForWindow(WindowFromDC(MainDC));
-    glViewport(0, 0, DeviceExtent(width, dpi), DeviceExtent(height, dpi));
+    // The client size is in device pixels (the program is aware of the
+    // screen's scale), so the viewport covers every one of them: sharp.
+    glViewport(0, 0, width, height);
     aspect = PictureAspect(width, height);
 }
 

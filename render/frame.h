@@ -44,6 +44,6 @@ void DrawFrame(const FrameView& view);
 // The viewer's frame: the current view drawn, swapped to MainDC, and the
 // selector's status fields brought up to date.
 void RenderFrame();
-// An extent in the program's units as device pixels at a window's dots per
-// inch (GetDpiForWindow); 0 dpi (no window) leaves it as it is.
+// An extent given at the screen's normal 96 dots per inch, as device pixels
+// at another (GetDpiForSystem, GetDpiForWindow); 0 dpi leaves it as it is.
 int DeviceExtent(int extent, UINT dotsPerInch);

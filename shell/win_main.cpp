@@ -90,8 +90,11 @@ void RegisterMainClass(HINSTANCE instance) {
 
 bool CreateMainWindow(HINSTANCE instance, int showCommand) {
     AppInstance = instance;
-    const int width = ClientWidth + 2 * GetSystemMetrics(SM_CXFRAME);
-    const int height = ClientHeight + 2 * GetSystemMetrics(SM_CYFRAME) +
+    // 512 x 512 at the screen's normal scale; a scaled screen gets as many
+    // more device pixels, so the picture keeps its size to the eye, sharp.
+    const UINT dpi = GetDpiForSystem();
+    const int width = DeviceExtent(ClientWidth, dpi) + 2 * GetSystemMetrics(SM_CXFRAME);
+    const int height = DeviceExtent(ClientHeight, dpi) + 2 * GetSystemMetrics(SM_CYFRAME) +
                        GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
     MainWindow = CreateWindowExA(0, WindowClassName, WindowTitle, WS_OVERLAPPEDWINDOW,
                                  CW_USEDEFAULT, CW_USEDEFAULT, width, height, nullptr, nullptr,

@@ -183,3 +183,9 @@ UINT GetDpiForWindow(HWND handle) {
     int dpi = core::Core().backend->DotsPerInch(window->backend);
     return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
+
+UINT GetDpiForSystem() {
+    if (!core::Started()) return USER_DEFAULT_SCREEN_DPI;
+    int dpi = core::Core().backend->DotsPerInch(nullptr);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}

@@ -1,6 +1,6 @@
 // Where tests reach into the headless backend, and nothing else does: the
 // person at the screen, who acts whenever the program waits, and the faults of
-// a machine whose OpenGL or dialogs fail. Only the test support sets them; a
+// a machine whose OpenGL or dialogs fail, and its screen's scale. Only the test support sets them; a
 // program that links the backend for its offscreen GL never does. Each start
 // of the backend begins with none, so nothing a test set outlives the start it
 // was set in.
@@ -18,6 +18,8 @@ struct HeadlessHooks {
     bool (*refusesPixelFormats)() = nullptr;
     bool (*refusesToSetPixelFormat)() = nullptr;
     bool (*refusesDialog)(UINT templateId) = nullptr;
+    // The screen's scale as dots per inch; 0 for the normal 96.
+    int dotsPerInch = 0;
 };
 
 // The hooks of the running start; null before HeadlessStart and after

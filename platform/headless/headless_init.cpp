@@ -30,6 +30,13 @@ constexpr FontUnits KnownFonts[] = {
 };
 
 Window* Own(BackendWindow* window) { return reinterpret_cast<Window*>(window); }
+
+int ScreenDotsPerInch() {
+    const int dpi = Headless()->hooks.dotsPerInch;
+    return dpi > 0 ? dpi : static_cast<int>(USER_DEFAULT_SCREEN_DPI);
+}
+// A size at the normal scale, at the screen's.
+int Scaled(int extent) { return extent * ScreenDotsPerInch() / static_cast<int>(USER_DEFAULT_SCREEN_DPI); }
 Context* Own(BackendContext* context) { return reinterpret_cast<Context*>(context); }
 
 struct Backend final : PlatformBackend {
@@ -82,18 +89,21 @@ struct Backend final : PlatformBackend {
     int SystemMetric(int index) override {
         switch (index) {
             case SM_CXFRAME:
-            case SM_CYFRAME: return FrameSize;
-            case SM_CYCAPTION: return CaptionHeight;
-            case SM_CYMENU: return MenuBarHeight;
+            case SM_CYFRAME: return Scaled(FrameSize);
+            case SM_CYCAPTION: return Scaled(CaptionHeight);
+            case SM_CYMENU: return Scaled(MenuBarHeight);
             default: return 0;
         }
     }
-    int DotsPerInch(BackendWindow* /*window*/) override { return USER_DEFAULT_SCREEN_DPI; }
+    int DotsPerInch(BackendWindow* /*window*/) override { return ScreenDotsPerInch(); }
+    // Fonts grow with the screen's scale, and with them the dialog units.
     DialogBaseUnits DialogUnits(const char* fontName, int pointSize) override {
         for (const FontUnits& font : KnownFonts)
-            if (fontName != nullptr && std::strcmp(font.name, fontName) == 0) return font.units;
+            if (fontName != nullptr && std::strcmp(font.name, fontName) == 0)
+                return DialogBaseUnits{Scaled(font.units.x), Scaled(font.units.y)};
         int size = pointSize > 0 ? pointSize : 9;
-        return DialogBaseUnits{size * 2 / 3 > 0 ? size * 2 / 3 : 1, size * 4 / 3 > 0 ? size * 4 / 3 : 1};
+        return DialogBaseUnits{Scaled(size * 2 / 3 > 0 ? size * 2 / 3 : 1),
+                               Scaled(size * 4 / 3 > 0 ? size * 4 / 3 : 1)};
     }
 
     int MessageBox(BackendWindow* owner, const char* text, const char* caption, UINT type) override {

@@ -35,6 +35,9 @@ QFont TemplateFont(const char* fontName, int pointSize);
 DialogBaseUnits MeasureDialogBaseUnits(const QFont& font);
 
 // qt_style.cpp
+// A size given at 96 dots per inch, in device pixels on the widget's screen
+// (null: the primary screen), which may be scaled; at least 1.
+int ScreenExtent(int extent, const QWidget* widget);
 // The font a push button draws a caption in that is wider than width: the
 // same font, narrowed just enough; a caption that fits keeps the font.
 QFont FittedCaptionFont(const QFont& font, const QString& text, int width);

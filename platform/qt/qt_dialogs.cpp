@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int IconSize = 32;
+constexpr int IconSize = 32;  // at 96 dots per inch
 
 void ReportClicks(QAbstractButton* button, LayerTopWidget* top, HWND control) {
     QObject::connect(button, &QAbstractButton::clicked, top, [top, control] {
@@ -69,7 +69,10 @@ QWidget* MakeControl(const ControlDescription& control, LayerTopWidget* top) {
         case ControlKind::StaticIcon: {
             auto* label = new QLabel(top);
             if (control.icon != nullptr) {
-                label->setPixmap(PixmapNearestSize(*control.icon, IconSize));
+                // The nearest image, stretched to the icon's size on this screen as
+                // Windows stretches an icon it has no image of that size for.
+                const int side = ScreenExtent(IconSize, top);
+                label->setPixmap(PixmapNearestSize(*control.icon, side).scaled(side, side));
             }
             return label;
         }
@@ -125,7 +128,8 @@ QtWindow* CreateDialogWindow(const WindowDescription& description, const QtWindo
         // The core owns the focus; Qt must not move it on a click or a Tab.
         control.widget->setFocusPolicy(Qt::NoFocus);
         if (source.kind == ControlKind::StaticIcon) {
-            control.widget->setGeometry(source.x, source.y, IconSize, IconSize);
+            const int side = ScreenExtent(IconSize, control.widget);
+            control.widget->setGeometry(source.x, source.y, side, side);
         } else {
             control.widget->setGeometry(source.x, source.y, source.width, source.height);
         }

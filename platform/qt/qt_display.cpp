@@ -256,10 +256,14 @@ bool QtStart(int& argc, char** argv, std::string* whyNot) {
         return false;
     }
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-    // The desktop's scale (Xft.dpi, QT_SCALE_FACTOR) is honoured: windows,
-    // fonts and dialog layouts are scaled by Qt, and the program's units are
-    // Qt's device-independent pixels; only the GL viewport is in device
-    // pixels (GetDpiForWindow).
+    // The desktop's scale is its font dots per inch (Xft.dpi), as on
+    // Windows: fonts, and with them dialog layouts and the menu bar, grow
+    // with it, while the program's units stay device pixels and the program
+    // sizes its own window (GetDpiForSystem), as a program aware of the
+    // scale does on Windows. So Qt must scale nothing itself.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     layer.application = std::make_unique<QApplication>(argc, argv);
     ReleaseDisplayCheck();  // Qt holds its own connection now
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,7 +1,9 @@
 // How the layer's windows look: the application's own style with the sizes
 // and the focus mark of the dialogs the templates were laid out for, and the
 // program's icons as Qt images.
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOption>
 #include <QStylePainter>
 #include <algorithm>
@@ -19,16 +21,24 @@ constexpr int CheckBoxLabelSpacing = 3;
 
 }  // namespace
 
+// The program's units are device pixels, so the controls grow on a scaled
+// screen as a scaled Windows desktop's do.
+int ScreenExtent(int extent, const QWidget* widget) {
+    const QScreen* screen = widget != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : USER_DEFAULT_SCREEN_DPI;
+    return std::max(1, qRound(extent * dpi / USER_DEFAULT_SCREEN_DPI));
+}
+
 int LayerStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                             const QWidget* widget) const {
     switch (metric) {
         case PM_ButtonMargin:
-            return ButtonMargin;
+            return ScreenExtent(ButtonMargin, widget);
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
-            return CheckBoxSide;
+            return ScreenExtent(CheckBoxSide, widget);
         case PM_CheckBoxLabelSpacing:
-            return CheckBoxLabelSpacing;
+            return ScreenExtent(CheckBoxLabelSpacing, widget);
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -81,8 +91,8 @@ void LayerPushButton::paintEvent(QPaintEvent* event) {
         painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }
     if (hasFocus()) {
-        DrawFocusFrame(this, rect().adjusted(ButtonFocusInset, ButtonFocusInset,
-                                             -ButtonFocusInset, -ButtonFocusInset));
+        const int inset = ScreenExtent(ButtonFocusInset, this);
+        DrawFocusFrame(this, rect().adjusted(inset, inset, -inset, -inset));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -184,11 +185,15 @@ void QtBackend::SetWindowTitle(BackendWindow* backendWindow, const char* title) 
 }
 
 int QtBackend::DotsPerInch(BackendWindow* backendWindow) {
-    const QtWindow& window = *AsQt(backendWindow);
-    const QWindow* native =
-        window.gl != nullptr ? static_cast<QWindow*>(window.gl) : window.top->windowHandle();
-    const qreal ratio = native != nullptr ? native->devicePixelRatio() : 1.0;
-    return qRound(USER_DEFAULT_SCREEN_DPI * ratio);
+    const QWindow* native = nullptr;
+    if (backendWindow != nullptr) {
+        const QtWindow& window = *AsQt(backendWindow);
+        native = window.gl != nullptr ? static_cast<QWindow*>(window.gl) : window.top->windowHandle();
+    }
+    // Qt scales nothing here (QtStart), so the screen's font dots per inch
+    // (Xft.dpi) is the desktop's scale, as a Windows desktop's DPI is.
+    const QScreen* screen = native != nullptr ? native->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : USER_DEFAULT_SCREEN_DPI;
 }
 
 namespace {

@@ -109,6 +109,45 @@ TEST_F(ShellSession, ResizingRepaintsTheWholePictureAtTheNewSize) {
     EXPECT_EQ(exitCode, 0);
 }
 
+// A screen at another scale: the program sizes its window by the screen's
+// dots per inch, so the picture keeps its size to the eye, and every device
+// pixel of the client area is drawn (the solid centred, the background in
+// the far corner), not a corner of a larger viewport.
+struct ScreenScale {
+    int dotsPerInch;
+    int clientSide;  // device pixels
+};
+void PrintTo(const ScreenScale& s, std::ostream* os) { *os << s.dotsPerInch << " dpi"; }
+
+class ScaledScreen : public ShellSession, public ::testing::WithParamInterface<ScreenScale> {};
+
+TEST_P(ScaledScreen, ClientAreaAndPictureGrowWithTheScale) {
+    HeadlessSetDotsPerInch(GetParam().dotsPerInch);
+    const int side = GetParam().clientSide;
+    const int exitCode = Run({
+        [&] {
+            RECT client = {};
+            ASSERT_TRUE(GetClientRect(Viewer(), &client));
+            EXPECT_EQ(client.right - client.left, side);
+            EXPECT_EQ(client.bottom - client.top, side);
+            EXPECT_EQ(GetDpiForWindow(Viewer()), static_cast<UINT>(GetParam().dotsPerInch));
+            ASSERT_EQ(HeadlessFrameWidth(Viewer()), side);
+            ASSERT_EQ(HeadlessFrameHeight(Viewer()), side);
+            const int centre = side / 2, step = side / 25;
+            EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), centre, centre - step), White));
+            EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), centre, centre + step), Yellow));
+            EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), side - 1, side - 1), Grey25));
+            EXPECT_TRUE(ColoursClose(HeadlessPixel(Viewer(), 0, 0), Grey25));
+        },
+        CloseViewer,
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ScaledScreen,
+                         ::testing::Values(ScreenScale{96, 512}, ScreenScale{144, 768},
+                                           ScreenScale{192, 1024}));
+
 // What the main window took at its creation is given back when it goes: the
 // GL context deleted (the layer refuses to delete it a second time) and the
 // device context released.

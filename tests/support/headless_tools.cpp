@@ -70,6 +70,10 @@ void HeadlessFailSetPixelFormat(bool fail) {
     if (HeadlessHooks* hooks = HeadlessHooksOfThisStart()) hooks->refusesToSetPixelFormat = fail ? Refuses : nullptr;
 }
 
+void HeadlessSetDotsPerInch(int dotsPerInch) {
+    if (HeadlessHooks* hooks = HeadlessHooksOfThisStart()) hooks->dotsPerInch = dotsPerInch;
+}
+
 void HeadlessFailDialogCreation(UINT templateId) {
     HeadlessHooks* hooks = HeadlessHooksOfThisStart();
     if (hooks == nullptr) return;

@@ -30,3 +30,8 @@ void HeadlessFailChoosePixelFormat(bool fail);
 void HeadlessFailSetPixelFormat(bool fail);
 // CreateDialogParamA of this template id returns null from now on (0: none).
 void HeadlessFailDialogCreation(UINT templateId);
+
+// ---- The screen ----------------------------------------------------------------
+// The screen's scale from now on, as dots per inch (96 is the normal scale):
+// metrics and dialog fonts grow with it. Set it before the program starts.
+void HeadlessSetDotsPerInch(int dotsPerInch);
