@@ -1,16 +1,20 @@
 // What Windows tools see of a running morvat, asked from another process as
-// they ask it: the texts of the tile selector's fields and the caption of the
-// active window. One line each, UTF-8:
+// they ask it: the texts of the tile selector's fields (or "selector gone"
+// when it is closed) and the caption of the window Windows holds active,
+// which under Wine may differ from the one the X window manager shows. One
+// line each, UTF-8:
 //   field 1085 5
 //   active morvat
 // (Menus are not asked for: under Wine a menu lives in its own process, and
 // GetMenuState from another one finds no item.) Exits 1 when the main window
-// or the selector cannot be found.
+// cannot be found.
 //
 // With --texts CAPTION, the texts of that window's controls instead, one
 // line each (a message box's text and button); exits 1 when no window has
-// that caption.
+// that caption. The caption is taken as the command line's UTF-16, so that
+// a Japanese one survives any code page.
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
@@ -32,12 +36,10 @@ BOOL CALLBACK PrintControlText(HWND control, LPARAM) {
     return TRUE;
 }
 
-int PrintTextsOf(const char* caption) {
-    wchar_t wide[256] = {};
-    MultiByteToWideChar(CP_UTF8, 0, caption, -1, wide, 256);
-    HWND window = FindWindowW(nullptr, wide);
+int PrintTextsOf(const wchar_t* caption) {
+    HWND window = FindWindowW(nullptr, caption);
     if (window == nullptr) {
-        std::fprintf(stderr, "window reader: no window \"%s\"\n", caption);
+        std::fprintf(stderr, "window reader: no window \"%s\"\n", Utf8(caption).c_str());
         return 1;
     }
     EnumChildWindows(window, PrintControlText, 0);
@@ -46,15 +48,18 @@ int PrintTextsOf(const char* caption) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--texts") return PrintTextsOf(argv[2]);
+int main() {
+    int argc = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argv != nullptr && argc == 3 && std::wstring(argv[1]) == L"--texts") return PrintTextsOf(argv[2]);
     HWND main = FindWindowW(nullptr, L"morvat");
-    HWND selector = FindWindowW(nullptr, L"morvat tile selector");
-    if (main == nullptr || selector == nullptr) {
-        std::fprintf(stderr, "window reader: the main window or the tile selector is not open\n");
+    if (main == nullptr) {
+        std::fprintf(stderr, "window reader: the main window is not open\n");
         return 1;
     }
-    for (int field = 1084; field <= 1091; ++field) {
+    HWND selector = FindWindowW(nullptr, L"morvat tile selector");
+    if (selector == nullptr) std::printf("selector gone\n");
+    for (int field = 1084; selector != nullptr && field <= 1091; ++field) {
         wchar_t text[256] = {};
         // Sent, not read from memory: another process's controls answer
         // WM_GETTEXT themselves.

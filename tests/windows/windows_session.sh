@@ -5,9 +5,10 @@
 # what the Linux program draws for that view and the selector's fields,
 # read from another process as Windows tools read them, say 5, -3 and 80;
 # (c) Alt+A, Down, Enter chooses x2 in the 加速 menu, so that Left then moves
-# the eye by 2; (d) Alt+? opens the About
-# box and Enter closes it; (e) the close box ends the program with exit
-# code 0. Windows stay where the window manager put them.
+# the eye by 2; (d) Alt+? opens the About box, whose Japanese texts another
+# process reads as they stand, and Enter closes it; (e) the close box ends
+# the program with exit code 0. Windows stay where the window manager put
+# them.
 #
 # Usage: windows_session.sh <morvat.exe> <morvat-window-reader.exe> <Linux morvat-export> <wine prefix>
 set -euo pipefail
@@ -79,6 +80,13 @@ xdotool key alt+question
 about=$(timeout 20 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' | head -n 1) ||
   fail "Alt+? did not open the About box"
 root_shot about
+# Its Japanese texts, from the resources' Unicode, as another program reads
+# them (what it draws is in the screenshot of the closing note).
+/usr/lib/wine/wine64 "$MORVAT_WINDOWS_READER" --texts 'ﾊﾞｰｼﾞｮﾝ情報' | tr -d '\r' >"$work/about.txt" ||
+  fail "the About box's texts could not be read"
+for text in '正二十面体の59種の星型' '↑↓ 緯度、←→ 経度、PgUp/PgDn 遠近' '[Home] 初期位置'; do
+  grep -qxF "text $text" "$work/about.txt" || fail "the About box lacks \"$text\": $(tr '\n' '|' <"$work/about.txt")"
+done
 xdotool key Return
 about_gone() { ! xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1; }
 wait_for 20 about_gone || fail "Enter did not close the About box"
