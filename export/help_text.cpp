@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "export/pictures.h"
 #include "export/request.h"
 #include "geometry/selection.h"
 
@@ -9,10 +10,14 @@
 #define MORVAT_VERSION "1.2"
 #endif
 
+// What a build that draws no pictures leaves out: the PNG files, the sheet
+// and the view options, which only pictures use.
 std::string HelpText() {
-    return R"(Usage: morvat-export SELECTION [OPTIONS] FILE...
-       morvat-export [OPTIONS] --sheet FILE.png
-       morvat-export --list | --help | --version
+    const bool pictures = PicturesAvailable();
+    std::string text = R"(Usage: morvat-export SELECTION [OPTIONS] FILE...
+)";
+    if (pictures) text += "       morvat-export [OPTIONS] --sheet FILE.png\n";
+    text += R"(       morvat-export --list | --help | --version
 
 Writes a stellation of the icosahedron as files; the kind of each FILE is
 chosen by its extension, and several files may be named in one call.
@@ -33,12 +38,18 @@ Files:
   FILE.off  FILE.obj (+ FILE.mtl)  FILE.stl
                     the solid as a clean closed mesh, faces pointing out
                       morvat-export --preset 8 h.off h.obj h.stl
-  FILE.png          the picture the viewer draws, rendered offscreen
+)";
+    if (pictures) {
+        text += R"(  FILE.png          the picture the viewer draws, rendered offscreen
                       morvat-export --preset 24 --latitude 30 24.png
-  FILE.svg          the stellation diagram of one face plane in millimetres,
+)";
+    }
+    text += R"(  FILE.svg          the stellation diagram of one face plane in millimetres,
                     a template for one face of a paper model
                       morvat-export --preset 26 --edge-mm 40 diagram.svg
-  --sheet FILE.png  all 60 presets on one sheet, each with its caption
+)";
+    if (pictures) {
+        text += R"(  --sheet FILE.png  all 60 presets on one sheet, each with its caption
                       morvat-export --sheet all.png
 
 View (for pictures; the viewer's names, units and limits):
@@ -52,7 +63,9 @@ View (for pictures; the viewer's names, units and limits):
   --background G    0 (black), 25 or 75 per cent grey (start 25)   --background 75
   --size WxH        picture size in pixels (512x512; for --sheet each cell,
                     192x192)                          --size 1024x1024
-
+)";
+    }
+    text += R"(
 Diagram:
   --edge-mm X       the icosahedron's edge on paper, millimetres (50)   --edge-mm 30
   --face N          the face plane drawn, 0 to 19; the selected regions
@@ -64,6 +77,8 @@ Diagram:
 Exit codes: 0 done (a selection that is not a closed surface is still
 written, with a warning); 2 bad input, with nothing written.
 )";
+    if (!pictures) text += "PNG pictures and the sheet are drawn only by the Linux build.\n";
+    return text;
 }
 
 std::string VersionText() {

@@ -7,14 +7,12 @@
 #include "export/diagram_svg.h"
 #include "export/help_text.h"
 #include "export/mesh_writers.h"
-#include "export/picture_png.h"
+#include "export/pictures.h"
 #include "export/request.h"
 
 namespace {
 
 constexpr int BadInput = 2;
-constexpr int CannotRender = 1;
-constexpr int SheetCellSide = 192;
 
 int Complain(const std::string& message, int code) {
     std::fprintf(stderr, "morvat-export: %s\n", message.c_str());
@@ -46,6 +44,19 @@ bool NeedsKind(const ExportRequest& request, bool mesh) {
         if (isMesh == mesh && (mesh || output.kind == OutputKind::Png)) return true;
     }
     return false;
+}
+
+// A picture asked of a build that draws none: the first one named.
+bool RefusePictures(const ExportRequest& request, std::string& error) {
+    if (PicturesAvailable()) return false;
+    std::string picture = request.sheet;
+    for (const Output& output : request.outputs) {
+        if (picture.empty() && output.kind == OutputKind::Png) picture = output.path;
+    }
+    if (picture.empty()) return false;
+    error = "cannot write '" + picture +
+            "': PNG pictures and the sheet are drawn only by the Linux build; here write .off, .obj, .stl or .svg";
+    return true;
 }
 
 bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& caption, std::string& error) {
@@ -80,7 +91,7 @@ int RunExport(int argc, const char* const argv[]) {
         std::fputs(PresetListText().c_str(), stdout);
         return 0;
     }
-    if (!CheckTargets(request, error)) return Complain(error, BadInput);
+    if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, BadInput);
 
     InitModelConstants();
     BuildGeometry();
@@ -104,20 +115,9 @@ int RunExport(int argc, const char* const argv[]) {
             return Complain(error, BadInput);
         }
     }
-    if (NeedsKind(request, false)) {
-        if (!OpenOffscreenView(request.width, request.height, error)) return Complain(error, CannotRender);
-        const Picture picture = RenderOffscreen(pictureFlags, request.view);
-        CloseOffscreenView();
-        for (const Output& output : request.outputs) {
-            if (output.kind == OutputKind::Png && !WritePicturePng(picture, output.path, error)) {
-                return Complain(error, BadInput);
-            }
-        }
-    }
-    if (!request.sheet.empty()) {
-        const int cellWidth = request.sizeGiven ? request.width : SheetCellSide;
-        const int cellHeight = request.sizeGiven ? request.height : SheetCellSide;
-        if (!WriteSheetPng(request, cellWidth, cellHeight, request.sheet, error)) return Complain(error, BadInput);
+    if (NeedsKind(request, false) || !request.sheet.empty()) {
+        const int code = WriteRequestedPictures(request, pictureFlags, error);
+        if (code != 0) return Complain(error, code);
     }
     return 0;
 }
