@@ -120,6 +120,7 @@ bool ApplyValue(const std::string& name, const std::string& value, ExportRequest
             return false;
         }
         request.view.*option.field = static_cast<int>(number);
+        request.distanceGiven = request.distanceGiven || option.field == &ExportView::distance;
         return true;
     }
     if (name == "--preset" || name == "--tiles") {
@@ -179,6 +180,8 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
             request.list = true;
         } else if (argument == "--mirror") {
             request.mirror = true;
+        } else if (argument == "--fit") {
+            request.fit = true;
         } else if (TakesValue(argument)) {
             if (!inlineValue) {
                 if (i + 1 >= argc) {
@@ -201,6 +204,12 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
         }
     }
     if (request.help || request.version || request.list) return true;
+    // Both name the distance; letting either win silently would draw a
+    // picture the person did not ask for.
+    if (request.fit && request.distanceGiven) {
+        error = "give --fit or --distance N, not both: --fit chooses the distance that frames the whole solid";
+        return false;
+    }
     if (request.outputs.empty() && request.sheet.empty()) {
         error = "nothing to write: name an output file (.off, .obj, .stl, .png, .svg) or --sheet FILE.png";
         return false;

@@ -49,13 +49,17 @@ Files:
                       morvat-export --preset 26 --edge-mm 40 diagram.svg
 )";
     if (pictures) {
-        text += R"(  --sheet FILE.png  all 60 presets on one sheet, each with its caption
+        text += R"(  --sheet FILE.png  all 60 presets on one sheet, each with its caption and
+                    each framed to fill its cell (unless --distance is given)
                       morvat-export --sheet all.png
 
 View (for pictures; the viewer's names, units and limits):
   --latitude N      degrees, -90 to 90 (start 0)      --latitude 30
   --longitude N     degrees, -179 to 180 (start 0)    --longitude -45
   --distance N      tenths of a unit, -1000000 to 1000000 (start 80)   --distance 120
+  --fit             the distance at which the whole solid fills the picture,
+                    as each cell of the sheet is framed; not with --distance
+                      morvat-export --preset 8 --fit h.png
   --yaw N           degrees, -179 to 180 (start 0)    --yaw 10
   --pitch N         degrees, -90 to 90 (start 0)      --pitch -5
   --roll N          degrees, -179 to 180 (start 0)    --roll 90

@@ -4,6 +4,8 @@
 
 bool PicturesAvailable() { return false; }
 
+bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string&) { return true; }
+
 int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {
     error = "PNG pictures and the sheet are drawn only by the Linux build";
     return 2;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "export/atomic_file.h"
-#include "geometry/selection.h"
 
 namespace {
 
@@ -68,8 +67,8 @@ bool WritePicturePng(const Picture& picture, const std::string& path, std::strin
     return saved;
 }
 
-bool WriteSheetPng(const ExportRequest& request, int cellWidth, int cellHeight, const std::string& path,
-                   std::string& error) {
+bool WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
+                   const std::string& path, std::string& error) {
     const int captionHeight = static_cast<int>(cellHeight * CaptionHeightShare) + 8;
     const int rowHeight = cellHeight + captionHeight;
     cairo_surface_t* surface =
@@ -88,9 +87,7 @@ bool WriteSheetPng(const ExportRequest& request, int cellWidth, int cellHeight, 
         return false;
     }
     for (int k = 0; k < PresetCount; ++k) {
-        std::array<unsigned char, TileCount> flags{};
-        for (const char* c = PresetTable[k].letters; *c != '\0'; ++c) flags[*c - 'A'] = 1;
-        const Picture picture = RenderOffscreen(request.mirror ? OtherHand(flags) : flags, request.view);
+        const Picture picture = RenderOffscreen(cells[k].flags, cells[k].view);
         const int left = (k % SheetColumns) * cellWidth;
         const int top = (k / SheetColumns) * rowHeight;
         PutPicture(surface, picture, left, top);
@@ -103,7 +100,7 @@ bool WriteSheetPng(const ExportRequest& request, int cellWidth, int cellHeight, 
         const double centreX = (k % SheetColumns) * cellWidth + cellWidth / 2.0;
         const int top = (k / SheetColumns) * rowHeight;
         const double baseline = top + cellHeight + captionHeight * 0.7;
-        DrawCaption(cairo, PresetTable[k].caption, centreX, baseline, fontSize, cellWidth * 0.95);
+        DrawCaption(cairo, cells[k].caption, centreX, baseline, fontSize, cellWidth * 0.95);
     }
     cairo_destroy(cairo);
     const bool saved = SaveSurface(surface, path, error);

@@ -1,7 +1,11 @@
 #include "export/pictures.h"
 
+#include <string>
+
+#include "export/framing.h"
 #include "export/offscreen_view.h"
 #include "export/picture_png.h"
+#include "render/view_state.h"
 
 namespace {
 
@@ -9,26 +13,96 @@ constexpr int CannotRender = 1;
 constexpr int BadInput = 2;
 constexpr int SheetCellSide = 192;
 
+int SheetCellWidth(const ExportRequest& request) { return request.sizeGiven ? request.width : SheetCellSide; }
+int SheetCellHeight(const ExportRequest& request) { return request.sizeGiven ? request.height : SheetCellSide; }
+
+bool WantsPng(const ExportRequest& request) {
+    for (const Output& output : request.outputs) {
+        if (output.kind == OutputKind::Png) return true;
+    }
+    return false;
+}
+
+// The request's view, moved to the distance that frames the flagged tiles
+// in a width x height picture when `framed`; false with a message naming
+// the solid when no distance does.
+bool PictureView(const ExportRequest& request, bool framed, const std::array<unsigned char, TileCount>& flags,
+                 const char* caption, int width, int height, ExportView& view, std::string& error) {
+    view = request.view;
+    if (!framed) return true;
+    InitViewConstants();
+    const Framing framing = FrameSolid(flags, request.view, width, height);
+    const std::string failure = std::string("no distance shows the whole of '") + caption + "' ";
+    switch (framing.outcome) {
+        case FramingOutcome::Framed: view.distance = framing.distance; return true;
+        case FramingOutcome::CentreOutOfSight:
+            error = failure + "from this view: --yaw and --pitch turn the gaze off its centre; give --distance N";
+            return false;
+        case FramingOutcome::BeyondFarPlane:
+            error = failure + "between the near and the far plane in a " + std::to_string(width) + "x" +
+                    std::to_string(height) + " picture: give --distance N, or a wider --size or a smaller --clip";
+            return false;
+    }
+    return false;
+}
+
+std::array<unsigned char, TileCount> PresetFlags(const Preset& preset, bool mirror) {
+    std::array<unsigned char, TileCount> flags{};
+    for (const char* c = preset.letters; *c != '\0'; ++c) flags[*c - 'A'] = 1;
+    return mirror ? OtherHand(flags) : flags;
+}
+
+// Each cell frames its own solid, so a small one fills its cell as a large
+// one does, unless --distance asks for one distance for all.
+bool SheetCells(const ExportRequest& request, std::array<SheetCell, PresetCount>& cells, std::string& error) {
+    for (int k = 0; k < PresetCount; ++k) {
+        SheetCell& cell = cells[k];
+        cell.flags = PresetFlags(PresetTable[k], request.mirror);
+        cell.caption = PresetTable[k].caption;
+        if (!PictureView(request, !request.distanceGiven, cell.flags, cell.caption, SheetCellWidth(request),
+                         SheetCellHeight(request), cell.view, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PicturesAvailable() { return true; }
 
+bool CanFramePictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
+                      std::string& error) {
+    ExportView view;
+    if (WantsPng(request) && !PictureView(request, request.fit, flags, request.caption.c_str(), request.width,
+                                          request.height, view, error)) {
+        return false;
+    }
+    std::array<SheetCell, PresetCount> cells{};
+    return request.sheet.empty() || SheetCells(request, cells, error);
+}
+
 int WriteRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                            std::string& error) {
-    bool png = false;
-    for (const Output& output : request.outputs) png = png || output.kind == OutputKind::Png;
-    if (png) {
+    if (WantsPng(request)) {
+        ExportView view;
+        if (!PictureView(request, request.fit, flags, request.caption.c_str(), request.width, request.height, view,
+                         error)) {
+            return BadInput;
+        }
         if (!OpenOffscreenView(request.width, request.height, error)) return CannotRender;
-        const Picture picture = RenderOffscreen(flags, request.view);
+        const Picture picture = RenderOffscreen(flags, view);
         CloseOffscreenView();
         for (const Output& output : request.outputs) {
             if (output.kind == OutputKind::Png && !WritePicturePng(picture, output.path, error)) return BadInput;
         }
     }
     if (!request.sheet.empty()) {
-        const int cellWidth = request.sizeGiven ? request.width : SheetCellSide;
-        const int cellHeight = request.sizeGiven ? request.height : SheetCellSide;
-        if (!WriteSheetPng(request, cellWidth, cellHeight, request.sheet, error)) return BadInput;
+        std::array<SheetCell, PresetCount> cells{};
+        if (!SheetCells(request, cells, error)) return BadInput;
+        if (!WriteSheetPng(cells, SheetCellWidth(request), SheetCellHeight(request), request.sheet, error)) {
+            return BadInput;
+        }
     }
     return 0;
 }

@@ -35,6 +35,10 @@ struct ExportRequest {
     std::string caption;  // the preset's caption, or the tile list as given
     bool mirror = false;
     ExportView view;
+    bool distanceGiven = false;
+    // --fit: the distance that frames the whole solid, for the PNG files; the
+    // sheet's cells are framed so whenever no --distance is given.
+    bool fit = false;
     int width = 512;
     int height = 512;
     bool sizeGiven = false;

@@ -96,6 +96,7 @@ int RunExport(int argc, const char* const argv[]) {
     InitModelConstants();
     BuildGeometry();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
+    if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, BadInput);
     if (NeedsKind(request, true)) {
         const SolidMesh mesh = BuildSolid(request.flags.data(), request.mirror);
         if (mesh.openEdges > 0) {

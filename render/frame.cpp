@@ -16,8 +16,6 @@ HWND TileSelector = nullptr;
 
 namespace {
 
-constexpr double FieldOfViewDegrees = 45.0;
-constexpr double FarPlane = 100.0;
 constexpr double StartNearPlane = 0.1;
 
 // A minimised window has no client area: there is no aspect to take from it

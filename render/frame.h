@@ -9,6 +9,12 @@
 extern HDC MainDC;
 extern HWND TileSelector;
 
+// The projection every frame is drawn with: the vertical field of view in
+// degrees and the far plane in model units (the near plane follows the view,
+// render/camera.h). Framing a solid from outside the renderer needs them.
+inline constexpr double FieldOfViewDegrees = 45.0;
+inline constexpr double FarPlane = 100.0;
+
 // What one frame shows: a compiled scene list seen from the camera the view
 // numbers give, against a plain background. Units as in view_state.h.
 struct FrameView {
