@@ -2,8 +2,8 @@
 # MinGW-w64 is installed): morvat.exe for 64-bit and 32-bit Windows, each a
 # CMake build of this source tree for its toolchain, its resource script
 # written by this build's morvat-resource-script. They land in
-# windows/win64/ and windows/win32/ of this build folder, with the Windows
-# test tools beside the 64-bit program.
+# windows/win64/ and windows/win32/ of this build folder with morvat-export.exe,
+# the ZIP and the installer, and the Windows test tools in tools/.
 include(ExternalProject)
 
 foreach(build IN ITEMS "x86_64;win64" "i686;win32")
@@ -20,7 +20,8 @@ foreach(build IN ITEMS "x86_64;win64" "i686;win32")
       -DMORVAT_WINDOWS_OUTPUT=${out}
       -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
     BUILD_ALWAYS ON
-    INSTALL_COMMAND ""
+    # The ZIP and the installer, remade only when what they hold changed.
+    INSTALL_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target windows_packages
     DEPENDS morvat_resource_script
-    BUILD_BYPRODUCTS ${out}/morvat.exe)
+    BUILD_BYPRODUCTS ${out}/morvat.exe ${out}/morvat-export.exe)
 endforeach()
