@@ -1,6 +1,7 @@
 // The mesh files as other programs read them: every preset's STL closed and
-// accepted by admesh, OFF and OBJ holding the same solid, and the mirror of
-// "47" the same mesh as "47l".
+// accepted by admesh, its stored normals pointing out of the solid, OFF and
+// OBJ holding the same solid with each face in its plane's colour, and the
+// mirror of "47" the same mesh as "47l".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/model.h"
 #include "geometry/selection.h"
 #include "solid/solid.h"
 #include "tests/export/tool_run.h"
@@ -22,6 +24,7 @@ namespace {
 using Corner = std::array<float, 3>;
 
 struct Triangle {
+    Corner normal;
     Corner corner[3];
 };
 
@@ -33,10 +36,75 @@ std::vector<Triangle> ReadStl(const std::string& bytes) {
     if (bytes.size() != 84 + static_cast<std::size_t>(count) * 50) return triangles;
     for (std::uint32_t t = 0; t < count; ++t) {
         Triangle triangle{};
-        std::memcpy(&triangle.corner, bytes.data() + 84 + static_cast<std::size_t>(t) * 50 + 12, 36);
+        const char* record = bytes.data() + 84 + static_cast<std::size_t>(t) * 50;
+        std::memcpy(&triangle.normal, record, 12);
+        std::memcpy(&triangle.corner, record + 12, 36);
         triangles.push_back(triangle);
     }
     return triangles;
+}
+
+using Point = std::array<double, 3>;
+
+Point ToPoint(const Corner& c) { return {c[0], c[1], c[2]}; }
+Point Minus(const Point& a, const Point& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+Point Along(const Point& p, const Point& direction, double distance) {
+    return {p[0] + direction[0] * distance, p[1] + direction[1] * distance, p[2] + direction[2] * distance};
+}
+Point CrossOf(const Point& a, const Point& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double DotOf(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double LengthOf(const Point& a) { return std::sqrt(DotOf(a, a)); }
+
+// How many triangles a ray from `from` crosses (Moller and Trumbore). The
+// direction is no axis nor any line of the icosahedron's symmetry, so the
+// ray meets no side or corner of the mesh exactly.
+int Crossings(const std::vector<Triangle>& triangles, const Point& from) {
+    const Point direction = {0.3169, 0.5513, 0.7719};
+    int crossings = 0;
+    for (const Triangle& t : triangles) {
+        const Point a = ToPoint(t.corner[0]);
+        const Point ab = Minus(ToPoint(t.corner[1]), a);
+        const Point ac = Minus(ToPoint(t.corner[2]), a);
+        const Point p = CrossOf(direction, ac);
+        const double determinant = DotOf(ab, p);
+        if (std::fabs(determinant) < 1e-15) continue;
+        const Point s = Minus(from, a);
+        const double u = DotOf(s, p) / determinant;
+        if (u < 0.0 || u > 1.0) continue;
+        const Point q = CrossOf(s, ab);
+        const double v = DotOf(direction, q) / determinant;
+        if (v < 0.0 || u + v > 1.0) continue;
+        crossings += DotOf(ac, q) / determinant > 0.0 ? 1 : 0;
+    }
+    return crossings;
+}
+
+// Facets whose stored normal is not a unit vector at right angles to the
+// facet on the side its corners run counter-clockwise, or that does not
+// point out: a point a little way along it must be outside the solid (an
+// even number of crossings to infinity) and one as far behind inside.
+std::vector<std::string> BadNormals(const std::vector<Triangle>& triangles) {
+    std::vector<std::string> bad;
+    for (std::size_t k = 0; k < triangles.size(); ++k) {
+        const Triangle& t = triangles[k];
+        const Point normal = ToPoint(t.normal);
+        const Point a = ToPoint(t.corner[0]);
+        const Point winding = CrossOf(Minus(ToPoint(t.corner[1]), a), Minus(ToPoint(t.corner[2]), a));
+        const Point centre = {(a[0] + t.corner[1][0] + t.corner[2][0]) / 3.0,
+                              (a[1] + t.corner[1][1] + t.corner[2][1]) / 3.0,
+                              (a[2] + t.corner[1][2] + t.corner[2][2]) / 3.0};
+        std::string fault;
+        if (std::fabs(LengthOf(normal) - 1.0) > 1e-6) fault += " not of unit length;";
+        if (DotOf(normal, winding) < (1.0 - 1e-6) * LengthOf(normal) * LengthOf(winding)) {
+            fault += " not along the corners' winding;";
+        }
+        if (Crossings(triangles, Along(centre, normal, 1e-5)) % 2 != 0) fault += " in front of it is inside;";
+        if (Crossings(triangles, Along(centre, normal, -1e-5)) % 2 != 1) fault += " behind it is outside;";
+        if (!fault.empty()) bad.push_back("facet " + std::to_string(k) + ":" + fault);
+    }
+    return bad;
 }
 
 double SignedVolume(const Corner& a, const Corner& b, const Corner& c) {
@@ -78,6 +146,7 @@ double AdmeshFigure(const std::string& report, const std::string& name) {
 struct OffMesh {
     std::vector<std::array<double, 3>> vertices;
     std::vector<std::vector<int>> faces;
+    std::vector<std::array<double, 3>> colours;  // one per face, red, green, blue from 0 to 1
 };
 
 OffMesh ReadOff(const std::string& text) {
@@ -102,8 +171,108 @@ OffMesh ReadOff(const std::string& text) {
         std::vector<int> corners(n);
         for (int& corner : corners) face >> corner;
         mesh.faces.push_back(corners);
+        std::array<double, 3> colour = {-1.0, -1.0, -1.0};
+        face >> colour[0] >> colour[1] >> colour[2];
+        mesh.colours.push_back(colour);
     }
     return mesh;
+}
+
+// An OBJ file as a mesh, with the material each face was given by the
+// "usemtl" before it, and the material library it names.
+struct ObjMesh {
+    OffMesh mesh;
+    std::vector<std::string> materials;
+    std::string library;
+};
+
+ObjMesh ReadObj(const std::string& text) {
+    ObjMesh obj;
+    std::istringstream lines(text);
+    std::string line;
+    std::string material;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "mtllib") words >> obj.library;
+        if (kind == "usemtl") words >> material;
+        if (kind == "v") {
+            std::array<double, 3> v{};
+            words >> v[0] >> v[1] >> v[2];
+            obj.mesh.vertices.push_back(v);
+        }
+        if (kind == "f") {
+            std::vector<int> face;
+            int index = 0;
+            while (words >> index) face.push_back(index - 1);
+            obj.mesh.faces.push_back(face);
+            obj.materials.push_back(material);
+        }
+    }
+    return obj;
+}
+
+// The diffuse colour of every material an .mtl defines.
+std::map<std::string, std::array<double, 3>> ReadMaterials(const std::string& text) {
+    std::map<std::string, std::array<double, 3>> colours;
+    std::istringstream lines(text);
+    std::string line;
+    std::string name;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "newmtl") words >> name;
+        if (kind == "Kd") {
+            std::array<double, 3> colour{};
+            words >> colour[0] >> colour[1] >> colour[2];
+            colours[name] = colour;
+        }
+    }
+    return colours;
+}
+
+// The icosahedron face whose plane holds the polygon, found from its corners
+// alone (Newell's normal and the distance from the centre); -1 when none.
+// The polygon may face either way: where the material lies beyond a plane,
+// the solid's face there points back towards the centre.
+int PlaneOf(const OffMesh& mesh, const std::vector<int>& face) {
+    Point normal = {0.0, 0.0, 0.0};
+    Point centre = {0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < face.size(); ++k) {
+        const auto& p = mesh.vertices[face[k]];
+        const auto& q = mesh.vertices[face[(k + 1) % face.size()]];
+        normal[0] += (p[1] - q[1]) * (p[2] + q[2]);
+        normal[1] += (p[2] - q[2]) * (p[0] + q[0]);
+        normal[2] += (p[0] - q[0]) * (p[1] + q[1]);
+        for (int x = 0; x < 3; ++x) centre[x] += p[x] / static_cast<double>(face.size());
+    }
+    const double length = LengthOf(normal);
+    for (int plane = 0; plane < FaceCount; ++plane) {
+        const Point facing = {FaceNormals[plane][0], FaceNormals[plane][1], FaceNormals[plane][2]};
+        if (std::fabs(DotOf(normal, facing)) > (1.0 - 1e-6) * length &&
+            std::fabs(DotOf(centre, facing) - PlaneDistance) < 1e-6) {
+            return plane;
+        }
+    }
+    return -1;
+}
+
+// Colours are written with a few digits; the viewer's are quarters.
+bool IsColourOf(const std::array<double, 3>& colour, int plane) {
+    if (plane < 0) return false;
+    for (int c = 0; c < 3; ++c) {
+        if (std::fabs(colour[c] - FaceColors[plane][c]) > 1e-3) return false;
+    }
+    return true;
+}
+
+std::string Describe(std::size_t face, int plane, const std::array<double, 3>& colour) {
+    std::ostringstream text;
+    text << "face " << face << " in the plane of face " << plane << " coloured " << colour[0] << " " << colour[1] << " "
+         << colour[2];
+    return text.str();
 }
 
 double VolumeOf(const OffMesh& mesh) {
@@ -157,6 +326,7 @@ TEST_F(MeshFilesTest, EveryPresetsStlIsClosedAndAdmeshAcceptsIt) {
         const std::vector<Triangle> triangles = ReadStl(ReadFile(path));
         ASSERT_FALSE(triangles.empty());
         EXPECT_EQ(UnbalancedSides(triangles), 0);
+        EXPECT_EQ(BadNormals(triangles), std::vector<std::string>{}) << "of " << triangles.size() << " facets";
         double volume = 0.0;
         for (const Triangle& t : triangles) volume += SignedVolume(t.corner[0], t.corner[1], t.corner[2]);
 
@@ -186,41 +356,57 @@ TEST_F(MeshFilesTest, OffAndObjHoldTheSameSolidAsTheMesh) {
 
     // The OBJ: the same vertices and faces, its materials defined in the
     // .mtl it names, one per face colour used.
-    OffMesh obj;
-    std::vector<std::string> used;
-    std::istringstream lines(ReadFile(folder.Path("s.obj")));
-    std::string line;
-    std::string library;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string kind;
-        words >> kind;
-        if (kind == "mtllib") words >> library;
-        if (kind == "usemtl") {
-            used.emplace_back();
-            words >> used.back();
-        }
-        if (kind == "v") {
-            std::array<double, 3> v{};
-            words >> v[0] >> v[1] >> v[2];
-            obj.vertices.push_back(v);
-        }
-        if (kind == "f") {
-            std::vector<int> face;
-            int index = 0;
-            while (words >> index) face.push_back(index - 1);
-            obj.faces.push_back(face);
-        }
-    }
-    EXPECT_EQ(library, "s.mtl");
-    EXPECT_EQ(Canonical(obj), Canonical(off));
+    const ObjMesh obj = ReadObj(ReadFile(folder.Path("s.obj")));
+    EXPECT_EQ(obj.library, "s.mtl");
+    EXPECT_EQ(Canonical(obj.mesh), Canonical(off));
     const std::string materials = ReadFile(folder.Path("s.mtl"));
-    ASSERT_FALSE(used.empty());
-    for (const std::string& name : used) {
+    ASSERT_FALSE(obj.materials.empty());
+    for (const std::string& name : obj.materials) {
         EXPECT_NE(materials.find("newmtl " + name + "\n"), std::string::npos) << name;
     }
     // Face 13 is orange in the viewer.
     EXPECT_NE(materials.find("newmtl face13\nKd 1 0.5 0\n"), std::string::npos) << materials;
+}
+
+// Face by face, each OFF face carries the colour of the plane its corners lie
+// in, and each OBJ face a material of that colour: the viewer's colours. The
+// mirror's faces lie in the opposite planes and take their colours.
+TEST_F(MeshFilesTest, EachFaceHasItsPlanesColourInOffAndObj) {
+    const std::vector<std::string> selections[] = {
+        {"--preset", "1"}, {"--preset", "31"}, {"--preset", "59"}, {"--preset", "47", "--mirror"}};
+    for (const std::vector<std::string>& selection : selections) {
+        SCOPED_TRACE(selection[1]);
+        std::vector<std::string> arguments = selection;
+        arguments.insert(arguments.end(), {"c.off", "c.obj"});
+        const ToolRun run = RunTool(arguments, folder.Path(""));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+
+        const OffMesh off = ReadOff(ReadFile(folder.Path("c.off")));
+        ASSERT_FALSE(off.faces.empty());
+        std::vector<std::string> wrong;
+        std::map<int, int> planes;
+        for (std::size_t f = 0; f < off.faces.size(); ++f) {
+            const int plane = PlaneOf(off, off.faces[f]);
+            planes[plane] += 1;
+            if (!IsColourOf(off.colours[f], plane)) wrong.push_back(Describe(f, plane, off.colours[f]));
+        }
+        EXPECT_EQ(wrong, std::vector<std::string>{}) << "in the OFF file";
+        // Every stellation has faces in all 20 planes.
+        EXPECT_EQ(planes.size(), 20U);
+
+        const ObjMesh obj = ReadObj(ReadFile(folder.Path("c.obj")));
+        const auto materials = ReadMaterials(ReadFile(folder.Path("c.mtl")));
+        ASSERT_EQ(obj.mesh.faces.size(), off.faces.size());
+        wrong.clear();
+        for (std::size_t f = 0; f < obj.mesh.faces.size(); ++f) {
+            const int plane = PlaneOf(obj.mesh, obj.mesh.faces[f]);
+            const auto material = materials.find(obj.materials[f]);
+            const std::array<double, 3> colour =
+                material != materials.end() ? material->second : std::array<double, 3>{-1.0, -1.0, -1.0};
+            if (!IsColourOf(colour, plane)) wrong.push_back(Describe(f, plane, colour) + " (" + obj.materials[f] + ")");
+        }
+        EXPECT_EQ(wrong, std::vector<std::string>{}) << "in the OBJ file";
+    }
 }
 
 TEST_F(MeshFilesTest, MirrorOf47IsTheMeshOf47l) {
