@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,57 @@ TEST_F(PngExportTest, MirrorOf47IsThePictureOf47l) {
     EXPECT_EQ(CountDifferent(mirrored.pixels, Export({"--preset", "47l", "l.png"}).pixels), 0);
     EXPECT_GT(CountDifferent(mirrored.pixels, Export({"--preset", "47", "r.png"}).pixels), 1000);
 }
+
+// Each view option against the viewer: the person picks preset 24, then
+// moves the view with the keys (or picks the background in the menu) to the
+// value given on the command line; the file must be the frame the viewer
+// then shows, and not the start view.
+struct ViewOptionRow {
+    const char* option;
+    const char* value;
+    WORD key;      // pressed `presses` times, or
+    UINT command;  // a menu command chosen once, when key is 0
+    int presses;
+};
+
+void PrintTo(const ViewOptionRow& row, std::ostream* os) { *os << row.option << " " << row.value; }
+
+class PngViewOptionTest : public PngExportTest, public ::testing::WithParamInterface<ViewOptionRow> {};
+
+TEST_P(PngViewOptionTest, EqualsTheViewersFrameAfterTheSameKeysOrMenuChoice) {
+    const ViewOptionRow& row = GetParam();
+    std::vector<Step> steps;
+    if (row.key != 0) {
+        steps = ChooseAndPress(23, row.key, row.presses);
+    } else {
+        steps = {
+            [] { ClickSelector(FirstPresetButton + 23); },
+            [] { ClickSelector(IDOK); },
+            [=] { ClickMenu(row.command); },
+        };
+    }
+    const std::vector<std::uint32_t> frame = ViewerPicture(std::move(steps));
+    const PngPicture png = Export({"--preset", "24", row.option, row.value, "view.png"});
+    ASSERT_EQ(png.width, Side);
+    ASSERT_EQ(png.height, Side);
+    EXPECT_EQ(CountDifferent(png.pixels, frame), 0);
+    EXPECT_GT(CountDifferent(Export({"--preset", "24", "start.png"}).pixels, frame), 1000);
+}
+
+// The keys step by 1 (the start step): Right lowers the longitude and Left
+// raises it, Page Down moves the eye away and Page Up nearer, L raises the
+// yaw, K lowers the pitch, O raises the roll.
+INSTANTIATE_TEST_SUITE_P(EveryOption, PngViewOptionTest,
+                         ::testing::Values(ViewOptionRow{"--longitude", "-45", VK_RIGHT, 0, 45},
+                                           ViewOptionRow{"--longitude", "30", VK_LEFT, 0, 30},
+                                           ViewOptionRow{"--distance", "120", VK_NEXT, 0, 40},
+                                           ViewOptionRow{"--distance", "50", VK_PRIOR, 0, 30},
+                                           ViewOptionRow{"--yaw", "10", 'L', 0, 10},
+                                           ViewOptionRow{"--pitch", "-5", 'K', 0, 5},
+                                           ViewOptionRow{"--roll", "90", 'O', 0, 90},
+                                           ViewOptionRow{"--background", "75", 0, CommandBackGrey75, 0},
+                                           ViewOptionRow{"--background", "0", 0, CommandBackBlack, 0},
+                                           ViewOptionRow{"--background", "black", 0, CommandBackBlack, 0}));
 
 // The sheet: 10 x 6 equal cells in preset order, each the preset's picture
 // at the cell size, with its caption written under it.
