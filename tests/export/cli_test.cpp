@@ -1,10 +1,16 @@
 // The command line as a person meets it: bad input gets one line saying what
 // is wrong and what is accepted, exit code 2 and no file touched; --help,
 // --version and --list; a selection that is not closed is still written.
+// And the files as the folder shows them: a replaced file with the usual
+// rights and nothing left beside it, a folder that cannot be written, a
+// machine without offscreen OpenGL.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,6 +140,127 @@ TEST(CommandLineTest, SelectionThatIsNotClosedIsWrittenWithOneWarning) {
     const ToolRun closed = RunTool({"--tiles", "2r,2l", "whole.stl"}, folder.Path(""));
     EXPECT_EQ(closed.exitCode, 0);
     EXPECT_EQ(closed.err, "");
+}
+
+// Names in a folder, sorted.
+std::vector<std::string> EntriesOf(const std::string& path) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The rights of a file as `ls -l` shows them; -1 when it is missing.
+int RightsOf(const std::string& path) {
+    struct stat info = {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+
+// The process's umask for as long as the object lives; the tool inherits it.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(umask(mask)) {}
+    ~Umask() { umask(saved_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+// Every kind of file replaces an older one of other rights, and one is new:
+// each holds the new content with the rights a new file gets (0666 less the
+// umask, not the old file's, nor the private ones of the temporary it was
+// written as), and no temporary is left in the folder.
+TEST(FilesTest, ReplacedFileGetsTheUsualRightsAndNothingIsLeftBeside) {
+    ScratchFolder folder;
+    const std::vector<std::string> names = {"d.svg", "h.mtl", "h.obj", "h.off", "h.stl", "new.stl", "p.png"};
+    for (const std::string& name : names) {
+        if (name == "new.stl") continue;
+        WriteFile(folder.Path(name), "keep");
+        ASSERT_EQ(chmod(folder.Path(name).c_str(), 0604), 0);
+    }
+    for (const mode_t mask : {mode_t{027}, mode_t{002}}) {
+        SCOPED_TRACE(mask);
+        const Umask umaskForTheRun(mask);
+        const ToolRun run =
+            RunTool({"--preset", "8", "h.off", "h.obj", "h.stl", "new.stl", "d.svg", "p.png"}, folder.Path(""));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(folder.Entries(), names);
+        for (const std::string& name : names) {
+            EXPECT_EQ(RightsOf(folder.Path(name)), static_cast<int>(0666 & ~mask)) << name;
+            const std::string content = ReadFile(folder.Path(name));
+            EXPECT_NE(content, "keep") << name;
+            EXPECT_FALSE(content.empty()) << name;
+        }
+    }
+}
+
+// A target whose folder cannot be written is refused before anything is
+// written, with exit code 2 and the reason. Root writes in any folder
+// whatever its rights, so as root the tool is run as "nobody" (setpriv).
+TEST(FilesTest, FolderThatCannotBeWrittenIsRefused) {
+    ScratchFolder folder;
+    ASSERT_EQ(mkdir(folder.Path("locked").c_str(), 0755), 0);
+    WriteFile(folder.Path("locked/old.stl"), "keep");
+    ASSERT_EQ(chmod(folder.Path("locked").c_str(), 0555), 0);
+    std::vector<std::string> through;
+    if (geteuid() == 0) {
+        through = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        ASSERT_EQ(chmod(folder.Path("").c_str(), 0777), 0);
+        const ToolRun probe = RunToolThrough(through, {"--version"}, folder.Path(""));
+        if (probe.exitCode != 0) {
+            GTEST_SKIP() << "running as root, and the tool cannot be run as user 65534 through setpriv here: "
+                         << probe.err;
+        }
+    }
+    for (const char* target : {"locked/out.stl", "locked/old.stl", "locked/p.png", "locked/h.obj"}) {
+        SCOPED_TRACE(target);
+        const ToolRun run = RunToolThrough(through, {"--preset", "8", "ok.off", target}, folder.Path(""));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err,
+                  "morvat-export: cannot write '" + std::string(target) + "': the folder 'locked' is not writable\n");
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"locked"});
+        EXPECT_EQ(ReadFile(folder.Path("locked/old.stl")), "keep");
+    }
+    EXPECT_EQ(EntriesOf(folder.Path("locked")), std::vector<std::string>{"old.stl"});
+}
+
+// A path through a regular file names no folder, for root as for anyone.
+TEST(FilesTest, PathThroughAFileIsRefused) {
+    ScratchFolder folder;
+    WriteFile(folder.Path("notes.txt"), "keep");
+    const ToolRun run = RunTool({"--preset", "8", "ok.off", "notes.txt/out.stl"}, folder.Path(""));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "morvat-export: cannot write 'notes.txt/out.stl': there is no folder 'notes.txt'\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(ReadFile(folder.Path("notes.txt")), "keep");
+}
+
+// Without offscreen OpenGL a picture cannot be drawn: exit code 1 (not 2,
+// the input was good) and one line that says why; the older file stays and
+// no temporary is left. The EGL library (libglvnd) is pointed at a vendor
+// file that does not exist, so it finds no OpenGL to start.
+TEST(FilesTest, NoOffscreenOpenGLGivesExitCode1AndItsMessage) {
+    ScratchFolder folder;
+    WriteFile(folder.Path("p.png"), "keep");
+    const std::vector<std::string> noOpenGL = {"env", "__EGL_VENDOR_LIBRARY_FILENAMES=" + folder.Path("none.json"),
+                                               "__EGL_VENDOR_LIBRARY_DIRS=" + folder.Path("none")};
+    for (const char* target : {"p.png", "q.png"}) {
+        SCOPED_TRACE(target);
+        const ToolRun run = RunToolThrough(noOpenGL, {"--preset", "24", target}, folder.Path(""));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "morvat-export: no offscreen OpenGL on this machine (Mesa's EGL surfaceless platform is needed)\n");
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"p.png"});
+        EXPECT_EQ(ReadFile(folder.Path("p.png")), "keep");
+    }
+    // The same call with OpenGL at hand draws the picture.
+    EXPECT_EQ(RunTool({"--preset", "24", "q.png"}, folder.Path("")).exitCode, 0);
+    PngPicture picture;
+    EXPECT_TRUE(ReadPng(folder.Path("q.png"), picture));
 }
 
 }  // namespace

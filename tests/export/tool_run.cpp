@@ -69,10 +69,16 @@ ToolRun RunProgram(const std::vector<std::string>& argv, const std::string& fold
 }
 
 ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& folder) {
+    return RunToolThrough({}, arguments, folder);
+}
+
+ToolRun RunToolThrough(const std::vector<std::string>& through, const std::vector<std::string>& arguments,
+                       const std::string& folder) {
     // Another build of the tool may stand in, through a program that runs it
     // (morvat-export.exe under Wine), to be held to the same cases.
     const char* standIn = std::getenv("MORVAT_EXPORT_UNDER_TEST");
-    std::vector<std::string> argv = {standIn != nullptr && *standIn != '\0' ? standIn : MORVAT_EXPORT_PROGRAM};
+    std::vector<std::string> argv = through;
+    argv.emplace_back(standIn != nullptr && *standIn != '\0' ? standIn : MORVAT_EXPORT_PROGRAM);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     return RunProgram(argv, folder);
 }

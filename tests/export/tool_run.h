@@ -30,6 +30,11 @@ private:
 
 // Runs morvat-export with the arguments, in `folder`.
 ToolRun RunTool(const std::vector<std::string>& arguments, const std::string& folder);
+// The same, started through another program that runs the rest of its
+// command line: `through` comes first, then the tool and its arguments (for
+// example "env" with a setting, or "setpriv" with another user).
+ToolRun RunToolThrough(const std::vector<std::string>& through, const std::vector<std::string>& arguments,
+                       const std::string& folder);
 // Runs a program found on PATH (no shell in between), in `folder` when one
 // is given; its exit code is NotFound when it could not be started.
 inline constexpr int NotFound = 127;
