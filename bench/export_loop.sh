@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Start to finish, as a script uses the tool: morvat-export --preset N out.stl
-# for all 60 presets in a shell loop, timed as a whole, several rounds; prints
-# each round's wall time and the median.
+# for all 60 presets in a shell loop, side by side with its floor, a minimal
+# C++ program writing a file of the same size (bench/probe/write_file.cpp).
+# Rounds alternate tool and floor, so that both meet the same machine; prints
+# each round's wall times, the medians and the ratio.
 #
 #   bench/export_loop.sh [-n ROUNDS] [-b BUILD_DIR]
-#     ROUNDS    rounds of 60 calls (default 5)
-#     BUILD_DIR build folder holding export/morvat-export (default build)
+#     ROUNDS    rounds of 60 calls of each (default 5)
+#     BUILD_DIR build folder, its morvat-export and the floor built here
+#               (default build)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,24 +17,46 @@ while getopts "n:b:h" option; do
     case $option in
         n) rounds=$OPTARG ;;
         b) build=$(realpath -m "$OPTARG") ;;
-        *) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+        *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 case $rounds in *[!0-9]*|'') echo "export_loop: ROUNDS is a whole number" >&2; exit 2 ;; esac
+[ -f "$build/CMakeCache.txt" ] || { echo "export_loop: $build is not a configured build folder" >&2; exit 2; }
+cmake --build "$build" --target morvat-export write_file -j2 >/dev/null ||
+    { echo "export_loop: building morvat-export and the floor in $build failed" >&2; exit 1; }
 tool=$build/export/morvat-export
-[ -x "$tool" ] || { echo "export_loop: $tool is not built" >&2; exit 2; }
+floor=$build/bench/probe/write_file
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 presets=$(seq 1 59; echo 47l)
-times=()
-for ((round = 1; round <= rounds; round++)); do
-    start=$(date +%s.%N)
-    for n in $presets; do "$tool" --preset "$n" "$folder/out.stl"; done
-    end=$(date +%s.%N)
-    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')
-    times+=("$seconds")
-    printf 'round %d: 60 calls in %.3f s\n' "$round" "$seconds"
+# The floor writes each preset's STL size.
+sizes=()
+for n in $presets; do
+    "$tool" --preset "$n" "$folder/out.stl"
+    sizes+=("$(stat -c %s "$folder/out.stl")")
 done
-median=$(printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-printf 'median: %.3f s for 60 calls (%.1f ms a call)\n' "$median" "$(awk -v m="$median" 'BEGIN { print m * 1000 / 60 }')"
+
+seconds_of() {  # command...: wall time of the whole command, in seconds
+    local start end
+    start=$(date +%s.%N)
+    "$@"
+    end=$(date +%s.%N)
+    awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
+}
+tool_round() { for n in $presets; do "$tool" --preset "$n" "$folder/out.stl"; done; }
+floor_round() { for size in "${sizes[@]}"; do "$floor" "$folder/out.stl" "$size"; done; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+tool_times=() floor_times=()
+for ((round = 1; round <= rounds; round++)); do
+    tool_times+=("$(seconds_of tool_round)")
+    floor_times+=("$(seconds_of floor_round)")
+    printf 'round %d: morvat-export %.3f s, floor %.3f s (60 calls each)\n' "$round" \
+        "${tool_times[-1]}" "${floor_times[-1]}"
+done
+tool_median=$(printf '%s\n' "${tool_times[@]}" | median)
+floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
+awk -v t="$tool_median" -v f="$floor_median" 'BEGIN {
+    printf "median: morvat-export %.3f s (%.1f ms a call), floor %.3f s (%.1f ms a call), ratio %.2f\n",
+        t, t * 1000 / 60, f, f * 1000 / 60, t / f }'

@@ -79,9 +79,12 @@ Diagram:
   --version         the version
 
 Exit codes: 0 done (a selection that is not a closed surface is still
-written, with a warning); 2 bad input, with nothing written.
-)";
-    if (!pictures) text += "PNG pictures and the sheet are drawn only by the Linux build.\n";
+written, with a warning); )";
+    if (pictures) {
+        text += "1 a picture could not be drawn (no offscreen OpenGL);\n2 bad input, with nothing written.\n";
+    } else {
+        text += "2 bad input, with nothing written.\nPNG pictures and the sheet are drawn only by the Linux build.\n";
+    }
     return text;
 }
 

@@ -4,6 +4,8 @@
 
 bool PicturesAvailable() { return false; }
 
+bool HandPicturesOver(bool, const char* const[], std::string&) { return false; }
+
 bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string&) { return true; }
 
 int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {

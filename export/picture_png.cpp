@@ -11,6 +11,8 @@ namespace {
 
 constexpr int SheetColumns = 10;
 constexpr int SheetRows = PresetCount / SheetColumns;
+constexpr int SheetNotDrawn = 1;    // no offscreen OpenGL
+constexpr int SheetNotWritten = 2;  // the surface or the file
 static_assert(SheetColumns * SheetRows == PresetCount);
 constexpr double CaptionHeightShare = 0.16;  // of a cell picture's height, for the caption line
 constexpr const char* CaptionFont = "DejaVu Sans";
@@ -67,7 +69,7 @@ bool WritePicturePng(const Picture& picture, const std::string& path, std::strin
     return saved;
 }
 
-bool WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
+int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
                    const std::string& path, std::string& error) {
     const int captionHeight = static_cast<int>(cellHeight * CaptionHeightShare) + 8;
     const int rowHeight = cellHeight + captionHeight;
@@ -76,7 +78,7 @@ bool WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidt
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         error = "cannot make a sheet of " + std::to_string(cellWidth) + "x" + std::to_string(cellHeight) + " cells";
         cairo_surface_destroy(surface);
-        return false;
+        return SheetNotWritten;
     }
     cairo_t* cairo = cairo_create(surface);
     cairo_set_source_rgb(cairo, 1.0, 1.0, 1.0);
@@ -84,7 +86,7 @@ bool WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidt
     if (!OpenOffscreenView(cellWidth, cellHeight, error)) {
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);
-        return false;
+        return SheetNotDrawn;
     }
     for (int k = 0; k < PresetCount; ++k) {
         const Picture picture = RenderOffscreen(cells[k].flags, cells[k].view);
@@ -109,5 +111,5 @@ bool WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidt
     // process otherwise; the sheet is the last thing drawn.
     cairo_debug_reset_static_data();
     FcFini();
-    return saved;
+    return saved ? 0 : SheetNotWritten;
 }

@@ -18,6 +18,8 @@ struct SheetCell {
 };
 
 // The 60 presets' cells in a grid, each picture with its caption under it as
-// on its button; each picture is cellWidth x cellHeight.
-bool WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
+// on its button; each picture is cellWidth x cellHeight. 0 when written, 1
+// without offscreen OpenGL, 2 when the sheet cannot be made or written; the
+// message when not 0.
+int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
                    const std::string& path, std::string& error);

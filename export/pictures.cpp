@@ -71,6 +71,8 @@ bool SheetCells(const ExportRequest& request, std::array<SheetCell, PresetCount>
 
 bool PicturesAvailable() { return true; }
 
+bool HandPicturesOver(bool, const char* const[], std::string&) { return false; }
+
 bool CanFramePictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                       std::string& error) {
     ExportView view;
@@ -100,9 +102,8 @@ int WriteRequestedPictures(const ExportRequest& request, const std::array<unsign
     if (!request.sheet.empty()) {
         std::array<SheetCell, PresetCount> cells{};
         if (!SheetCells(request, cells, error)) return BadInput;
-        if (!WriteSheetPng(cells, SheetCellWidth(request), SheetCellHeight(request), request.sheet, error)) {
-            return BadInput;
-        }
+        const int code = WriteSheetPng(cells, SheetCellWidth(request), SheetCellHeight(request), request.sheet, error);
+        if (code != 0) return code;
     }
     return 0;
 }

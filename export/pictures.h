@@ -13,6 +13,15 @@
 // Whether this build draws pictures.
 bool PicturesAvailable();
 
+// The Linux command draws its pictures in a second program, so that a call
+// for meshes and diagrams alone loads no OpenGL, EGL or cairo. A call that
+// asks for a picture is handed to that program whole, with the same
+// arguments, in this process's place: this returns false when there is
+// nothing to hand over (no picture asked for, or this program draws them
+// itself), and true, with the message, only when the program could not be
+// run.
+bool HandPicturesOver(bool picturesAsked, const char* const argv[], std::string& error);
+
 // Whether every picture to be framed (the PNG files with --fit, the sheet's
 // cells without --distance) has a distance that shows its whole solid; false
 // with a message that says which and what to give instead. Checked before

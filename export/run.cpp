@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr int CannotRender = 1;
 constexpr int BadInput = 2;
 
 int Complain(const std::string& message, int code) {
@@ -90,6 +91,9 @@ int RunExport(int argc, const char* const argv[]) {
     if (request.list) {
         std::fputs(PresetListText().c_str(), stdout);
         return 0;
+    }
+    if (HandPicturesOver(NeedsKind(request, false) || !request.sheet.empty(), argv, error)) {
+        return Complain(error, CannotRender);
     }
     if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, BadInput);
 

@@ -247,9 +247,12 @@ TEST(FilesTest, NoOffscreenOpenGLGivesExitCode1AndItsMessage) {
     WriteFile(folder.Path("p.png"), "keep");
     const std::vector<std::string> noOpenGL = {"env", "__EGL_VENDOR_LIBRARY_FILENAMES=" + folder.Path("none.json"),
                                                "__EGL_VENDOR_LIBRARY_DIRS=" + folder.Path("none")};
-    for (const char* target : {"p.png", "q.png"}) {
-        SCOPED_TRACE(target);
-        const ToolRun run = RunToolThrough(noOpenGL, {"--preset", "24", target}, folder.Path(""));
+    // A picture and the sheet, replacing a file and new.
+    const std::vector<std::vector<std::string>> calls = {
+        {"--preset", "24", "p.png"}, {"--preset", "24", "q.png"}, {"--size", "32x32", "--sheet", "p.png"}};
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.back());
+        const ToolRun run = RunToolThrough(noOpenGL, call, folder.Path(""));
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err,
@@ -257,6 +260,9 @@ TEST(FilesTest, NoOffscreenOpenGLGivesExitCode1AndItsMessage) {
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"p.png"});
         EXPECT_EQ(ReadFile(folder.Path("p.png")), "keep");
     }
+    // The help's list of exit codes names it.
+    EXPECT_NE(RunTool({"--help"}, folder.Path("")).out.find("1 a picture could not be drawn (no offscreen OpenGL)"),
+              std::string::npos);
     // The same call with OpenGL at hand draws the picture.
     EXPECT_EQ(RunTool({"--preset", "24", "q.png"}, folder.Path("")).exitCode, 0);
     PngPicture picture;

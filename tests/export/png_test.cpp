@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOption, PngViewOptionTest,
                                            ViewOptionRow{"--background", "black", 0, CommandBackBlack, 0}));
 
 // The sheet: 10 x 6 equal cells in preset order, each the preset's picture
-// at the cell size, with its caption written under it.
+// at the cell size, framed as --fit frames it, with its caption written
+// under it.
 TEST_F(PngExportTest, SheetHoldsEveryPresetsPictureWithItsCaption) {
     const PngPicture sheet = Export({"--size", "96x96", "--sheet", "sheet.png"});
     ASSERT_EQ(sheet.width, 10 * 96);
@@ -182,7 +183,7 @@ TEST_F(PngExportTest, SheetHoldsEveryPresetsPictureWithItsCaption) {
     } cells[] = {{0, "1"}, {23, "24"}, {46, "47"}, {59, "47l"}};
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.number);
-        const PngPicture alone = Export({"--preset", cell.number, "--size", "96x96", "cell.png"});
+        const PngPicture alone = Export({"--preset", cell.number, "--fit", "--size", "96x96", "cell.png"});
         const int left = (cell.row % 10) * 96;
         const int top = (cell.row / 10) * rowHeight;
         int different = 0;

@@ -27,7 +27,7 @@ deb=${debs[0]}
 {
   cat "$here/installed_files.txt"
   if [ "$export_built" = 1 ]; then
-    printf '%s\n' usr/bin/morvat-export usr/share/man/man1/morvat-export.1.gz
+    printf '%s\n' usr/bin/morvat-export usr/libexec/morvat/morvat-export-pictures usr/share/man/man1/morvat-export.1.gz
   fi
 } | sort >"$work/expected"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/packed"

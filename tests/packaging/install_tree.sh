@@ -27,7 +27,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 |
 {
   cat "$here/installed_files.txt"
   if [ "$export_built" = 1 ]; then
-    printf '%s\n' usr/bin/morvat-export usr/share/man/man1/morvat-export.1.gz
+    printf '%s\n' usr/bin/morvat-export usr/libexec/morvat/morvat-export-pictures usr/share/man/man1/morvat-export.1.gz
   fi
 } | sort >"$work/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/installed"
