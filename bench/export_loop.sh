@@ -5,26 +5,30 @@
 # Rounds alternate tool and floor, so that both meet the same machine; prints
 # each round's wall times, the medians and the ratio.
 #
-#   bench/export_loop.sh [-n ROUNDS] [-b BUILD_DIR]
+#   bench/export_loop.sh [-n ROUNDS] [-b BUILD_DIR] [-x PROGRAM]
 #     ROUNDS    rounds of 60 calls of each (default 5)
 #     BUILD_DIR build folder, its morvat-export and the floor built here
 #               (default build)
+#     PROGRAM   another morvat-export to time in the build's place (an
+#               older build kept aside, for a before and after)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-rounds=5 build=$root/build
-while getopts "n:b:h" option; do
+rounds=5 build=$root/build tool=
+while getopts "n:b:x:h" option; do
     case $option in
         n) rounds=$OPTARG ;;
         b) build=$(realpath -m "$OPTARG") ;;
-        *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+        x) tool=$(realpath -m "$OPTARG") ;;
+        *) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 case $rounds in *[!0-9]*|'') echo "export_loop: ROUNDS is a whole number" >&2; exit 2 ;; esac
 [ -f "$build/CMakeCache.txt" ] || { echo "export_loop: $build is not a configured build folder" >&2; exit 2; }
 cmake --build "$build" --target morvat-export write_file -j2 >/dev/null ||
     { echo "export_loop: building morvat-export and the floor in $build failed" >&2; exit 1; }
-tool=$build/export/morvat-export
+tool=${tool:-$build/export/morvat-export}
+[ -x "$tool" ] || { echo "export_loop: $tool is not a program" >&2; exit 2; }
 floor=$build/bench/probe/write_file
 
 folder=$(mktemp -d)

@@ -2,8 +2,15 @@
 // many stellations part of the surface looks towards the centre. A point just
 // off the polygon is inside the material when a ray from it crosses the
 // surface an odd number of times.
+//
+// On a closed surface one ray decides a whole sheet of polygons: across a
+// side that only two polygons share, the material is on the same side of
+// both, so each faces out when it runs the side the other way round. Only an
+// open surface, where the count of crossings is not a clean inside and
+// outside, has each polygon decided by its own ray.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "solid/solid_steps.h"
 
@@ -85,6 +92,55 @@ Vec3 PolygonCentre(const PolygonSoup& soup, const std::vector<int>& polygon) {
     return sum * (1.0 / static_cast<double>(polygon.size()));
 }
 
+namespace {
+
+// Whether each polygon must turn for its normal to point out of the
+// material: on a closed surface, a ray for the first polygon of each sheet
+// joined through two-polygon sides, the rest following across those sides;
+// false when the surface is open (or a sheet cannot be followed), and then
+// nothing is decided.
+bool FollowSheets(const PolygonSoup& soup, const std::vector<Plane>& planes, std::vector<bool>& reverse) {
+    const std::vector<SideUse> uses = SideUses(soup);
+    // Each polygon's partners across two-polygon sides, and whether the
+    // partner runs the side the same way (then one of them must turn).
+    std::vector<std::vector<std::pair<int, bool>>> partners(soup.polygons.size());
+    for (std::size_t run = 0, end = 0; run < uses.size(); run = end) {
+        while (end < uses.size() && uses[end].side == uses[run].side) ++end;
+        if ((end - run) % 2 == 1) return false;  // an open side
+        if (end - run != 2) continue;
+        const SideUse& one = uses[run];
+        const SideUse& other = uses[run + 1];
+        const bool sameWay = one.upward == other.upward;
+        partners[one.polygon].push_back({other.polygon, sameWay});
+        partners[other.polygon].push_back({one.polygon, sameWay});
+    }
+    std::vector<signed char> decided(soup.polygons.size(), -1);
+    std::vector<int> sheet;
+    for (std::size_t first = 0; first < soup.polygons.size(); ++first) {
+        if (decided[first] >= 0) continue;
+        const Vec3 probe = PolygonCentre(soup, soup.polygons[first]) + planes[first].normal * ProbeOffset;
+        decided[first] = IsInside(soup, planes, probe) ? 1 : 0;
+        sheet.assign(1, static_cast<int>(first));
+        while (!sheet.empty()) {
+            const int p = sheet.back();
+            sheet.pop_back();
+            for (const auto& [partner, sameWay] : partners[p]) {
+                const signed char turn = static_cast<signed char>(sameWay ? 1 - decided[p] : decided[p]);
+                if (decided[partner] < 0) {
+                    decided[partner] = turn;
+                    sheet.push_back(partner);
+                } else if (decided[partner] != turn) {
+                    return false;  // not one orientable sheet: leave it to the rays
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < soup.polygons.size(); ++i) reverse[i] = decided[i] == 1;
+    return true;
+}
+
+}  // namespace
+
 void OrientOutward(PolygonSoup& soup) {
     std::vector<Plane> planes;
     for (const std::vector<int>& polygon : soup.polygons) {
@@ -92,9 +148,11 @@ void OrientOutward(PolygonSoup& soup) {
         planes.push_back({normal, Dot(normal, soup.vertices[polygon[0]])});
     }
     std::vector<bool> reverse(soup.polygons.size());
-    for (std::size_t i = 0; i < soup.polygons.size(); ++i) {
-        const Vec3 probe = PolygonCentre(soup, soup.polygons[i]) + planes[i].normal * ProbeOffset;
-        reverse[i] = IsInside(soup, planes, probe);
+    if (!FollowSheets(soup, planes, reverse)) {
+        for (std::size_t i = 0; i < soup.polygons.size(); ++i) {
+            const Vec3 probe = PolygonCentre(soup, soup.polygons[i]) + planes[i].normal * ProbeOffset;
+            reverse[i] = IsInside(soup, planes, probe);
+        }
     }
     for (std::size_t i = 0; i < soup.polygons.size(); ++i) {
         if (reverse[i]) std::reverse(soup.polygons[i].begin(), soup.polygons[i].end());

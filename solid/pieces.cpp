@@ -14,7 +14,7 @@
 
 namespace {
 
-struct SideUse {
+struct AroundSide {
     int polygon;
     double angle;        // around the side, of the direction into the polygon
     bool materialAfter;  // the wedge beyond it, turning the same way, is material
@@ -35,34 +35,24 @@ Vec3 AnyPerpendicular(const Vec3& d) {
     return Normalized(Cross(d, axis));
 }
 
-std::map<SideKey, std::vector<int>> PolygonsBySide(const PolygonSoup& soup) {
-    std::map<SideKey, std::vector<int>> sides;
-    for (int p = 0; p < static_cast<int>(soup.polygons.size()); ++p) {
-        const std::vector<int>& polygon = soup.polygons[p];
-        for (std::size_t k = 0; k < polygon.size(); ++k) {
-            const int a = polygon[k];
-            const int b = polygon[(k + 1) % polygon.size()];
-            sides[{std::min(a, b), std::max(a, b)}].push_back(p);
-        }
-    }
-    return sides;
-}
-
 struct Pairing {
     int first;
     int second;
     SideKey side;
 };
 
-void PairAcrossSide(const PolygonSoup& soup, const SideKey& side, const std::vector<int>& polygons,
-                    const std::vector<Vec3>& normals, const std::vector<Vec3>& centres,
-                    std::vector<Pairing>& pairs) {
+// The polygons of one side: the uses from `first` to `last`.
+void PairAcrossSide(const PolygonSoup& soup, std::vector<SideUse>::const_iterator first,
+                    std::vector<SideUse>::const_iterator last, const std::vector<Vec3>& normals,
+                    const std::vector<Vec3>& centres, std::vector<Pairing>& pairs) {
+    const SideKey side = first->side;
     const Vec3 start = soup.vertices[side.first];
     const Vec3 along = Normalized(soup.vertices[side.second] - start);
     const Vec3 ref = AnyPerpendicular(along);
     const Vec3 ref2 = Cross(along, ref);
-    std::vector<SideUse> uses;
-    for (int p : polygons) {
+    std::vector<AroundSide> uses;
+    for (auto use = first; use != last; ++use) {
+        const int p = use->polygon;
         const Vec3 offset = centres[p] - start;
         const Vec3 into = Normalized(offset - along * Dot(offset, along));
         // Material lies behind each polygon's outward normal.
@@ -70,7 +60,7 @@ void PairAcrossSide(const PolygonSoup& soup, const SideKey& side, const std::vec
         uses.push_back({p, std::atan2(Dot(into, ref2), Dot(into, ref)), after});
     }
     std::sort(uses.begin(), uses.end(),
-              [](const SideUse& a, const SideUse& b) { return a.angle < b.angle; });
+              [](const AroundSide& a, const AroundSide& b) { return a.angle < b.angle; });
     for (std::size_t i = 0; i < uses.size(); ++i) {
         if (uses[i].materialAfter) pairs.push_back({uses[i].polygon, uses[(i + 1) % uses.size()].polygon, side});
     }
@@ -115,8 +105,11 @@ SolidMesh SeparatePieces(const PolygonSoup& soup) {
         cornerUses += static_cast<int>(polygon.size());
     }
     std::vector<Pairing> pairs;
-    for (const auto& [side, polygons] : PolygonsBySide(soup)) {
-        PairAcrossSide(soup, side, polygons, normals, centres, pairs);
+    const std::vector<SideUse> uses = SideUses(soup);
+    for (auto run = uses.begin(); run != uses.end();) {
+        const auto end = std::find_if(run, uses.end(), [&](const SideUse& use) { return use.side != run->side; });
+        PairAcrossSide(soup, run, end, normals, centres, pairs);
+        run = end;
     }
 
     const auto cornerUse = [&](int polygon, int vertex) {
@@ -136,22 +129,26 @@ SolidMesh SeparatePieces(const PolygonSoup& soup) {
     }
 
     SolidMesh mesh;
-    std::map<int, int> pieceOfRoot;
-    std::map<int, int> vertexOfFan;
+    // Pieces and vertices numbered in the order they are first met.
+    std::vector<int> pieceOfRoot(count, -1);
+    std::vector<int> vertexOfFan(cornerUses, -1);
+    int pieces = 0;
     for (int p = 0; p < count; ++p) {
-        const int root = Find(pieceParent, p);
-        const auto found = pieceOfRoot.try_emplace(root, static_cast<int>(pieceOfRoot.size()));
-        SolidFace face{{}, soup.faceIds[p], found.first->second};
+        int& piece = pieceOfRoot[Find(pieceParent, p)];
+        if (piece < 0) piece = pieces++;
+        SolidFace face{{}, soup.faceIds[p], piece};
         const std::vector<int>& corners = soup.polygons[p];
         for (std::size_t k = 0; k < corners.size(); ++k) {
-            const int fan = Find(fanParent, firstCorner[p] + static_cast<int>(k));
-            const auto placed = vertexOfFan.try_emplace(fan, static_cast<int>(mesh.vertices.size()));
-            if (placed.second) mesh.vertices.push_back(soup.vertices[corners[k]]);
-            face.corners.push_back(placed.first->second);
+            int& vertex = vertexOfFan[Find(fanParent, firstCorner[p] + static_cast<int>(k))];
+            if (vertex < 0) {
+                vertex = static_cast<int>(mesh.vertices.size());
+                mesh.vertices.push_back(soup.vertices[corners[k]]);
+            }
+            face.corners.push_back(vertex);
         }
         mesh.faces.push_back(std::move(face));
     }
-    mesh.pieceCount = static_cast<int>(pieceOfRoot.size());
+    mesh.pieceCount = pieces;
     mesh.openEdges = CountOpenSides(mesh);
     return mesh;
 }

@@ -110,3 +110,19 @@ PolygonSoup SelectionPolygons(const unsigned char flags[TileCount], bool mirror)
     }
     return Weld(raw);
 }
+
+std::vector<SideUse> SideUses(const PolygonSoup& soup) {
+    std::vector<SideUse> uses;
+    for (int p = 0; p < static_cast<int>(soup.polygons.size()); ++p) {
+        const std::vector<int>& polygon = soup.polygons[p];
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            const int a = polygon[k];
+            const int b = polygon[(k + 1) % polygon.size()];
+            uses.push_back({{std::min(a, b), std::max(a, b)}, p, a < b});
+        }
+    }
+    std::sort(uses.begin(), uses.end(), [](const SideUse& x, const SideUse& y) {
+        return x.side < y.side || (x.side == y.side && x.polygon < y.polygon);
+    });
+    return uses;
+}

@@ -2,6 +2,7 @@
 // runs them. Shared by the solid library's own files only.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "solid/solid.h"
@@ -27,6 +28,18 @@ void SplitSides(PolygonSoup& soup);
 // Turns every polygon so its normal points out of the material, deciding by
 // ray casting through the whole surface.
 void OrientOutward(PolygonSoup& soup);
+
+// One polygon's use of a side: the side's two vertex indices, lower first,
+// and whether the polygon runs it from the lower to the higher.
+struct SideUse {
+    std::pair<int, int> side;
+    int polygon;
+    bool upward;
+};
+
+// Every side use of the soup, sorted by side (then polygon): the uses of one
+// side are one run.
+std::vector<SideUse> SideUses(const PolygonSoup& soup);
 
 // Newell normal (not unit) and the mean of the corners of one polygon.
 Vec3 PolygonNormal(const PolygonSoup& soup, const std::vector<int>& polygon);
