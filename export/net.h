@@ -1,0 +1,114 @@
+// Nets for paper models: the clean mesh cut into flat pieces that print,
+// cut out, fold and glue back into the solid. Pure geometry and layout: the
+// SVG and the PDF writers draw what this lays out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solid/solid.h"
+
+enum class Paper { A4, A3, Letter };
+
+struct NetOptions {
+    double edgeMillimetres = 50.0;  // the icosahedron's edge on paper
+    Paper paper = Paper::A4;
+    bool allCopies = false;  // every piece drawn, not each kind once
+    bool fill = true;        // faces in their planes' colours
+    std::string caption;     // the preset or tile list, on every piece
+};
+
+// Millimetres from the paper's top-left corner, y down, as the printed side
+// is seen.
+struct PagePoint {
+    double x;
+    double y;
+};
+
+struct NetFaceDrawing {
+    int face;    // the face's number in the net
+    int piece;   // the piece's number in the net, 1 up
+    int faceId;  // the face plane, for its colour
+    std::vector<PagePoint> corners;
+    std::vector<int> vertices;  // the mesh vertex at each corner
+    std::vector<int> facets;    // the mesh faces it is made of
+    int copies;                 // of its piece, counting mirrored ones
+    int mirrored;               // of those, the ones cut turned over
+};
+
+enum class EdgeMark { Mountain, Valley, Flat, Cut };
+
+struct NetEdgeDrawing {
+    EdgeMark mark;
+    double dihedral;  // degrees, between the faces through the solid
+    int faces[2];     // a fold: both faces, the first running the points in order; a cut: its face and -1
+    int number;       // a cut's number, 0 for a fold
+    bool tabbed;      // a cut with a glue tab on this side
+    std::vector<PagePoint> points;
+};
+
+struct NetTabDrawing {
+    int number;  // of its cut edge
+    int face;    // the face it hangs from
+    std::vector<PagePoint> corners;
+};
+
+struct NetText {
+    PagePoint at;  // the middle of the text's baseline
+    double size;   // millimetres
+    double turn;   // degrees clockwise on the page
+    std::string text;
+    bool label;  // a piece's label, not a cut's number
+};
+
+struct NetPage {
+    std::vector<NetFaceDrawing> faces;
+    std::vector<NetEdgeDrawing> edges;
+    std::vector<NetTabDrawing> tabs;
+    std::vector<NetText> texts;
+};
+
+struct Net {
+    double paperWidth = 0.0;  // millimetres
+    double paperHeight = 0.0;
+    double margin = 0.0;
+    double edgeMillimetres = 0.0;
+    double millimetresPerUnit = 0.0;
+    std::string caption;
+    std::string paperName;  // A4, A3, letter
+    bool fill = true;
+    bool allCopies = false;
+    int kinds = 0;
+    int pieces = 0;     // of the whole model, copies counted
+    double area = 0.0;  // of the model's surface, square millimetres
+    // Where each page's footer (the scale bar and the page's caption)
+    // starts, and page 1's legend.
+    PagePoint footer{};
+    PagePoint legend{};
+    std::vector<NetPage> pages;
+};
+
+// Lays out the net of `mesh`; false with one line in `error` when the mesh
+// is not closed or a face does not fit the paper at this scale.
+bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::string& error);
+
+// The paper's size in millimetres, portrait.
+void PaperSize(Paper paper, double& width, double& height);
+
+// The colour a face plane is printed in: the viewer's, made light enough to
+// print, or white with --no-fill.
+void PrintedColour(const Net& net, int faceId, double rgb[3]);
+// Each page's footer line, beside the scale bar.
+std::string FooterText(const Net& net, int page);
+// The legend's lines of text under its samples, page 1.
+std::vector<std::string> LegendText();
+
+// How the marks are drawn, in millimetres, alike in the SVG and the PDF.
+inline constexpr double ScaleBarMillimetres = 50.0;
+inline constexpr double CutLineWidth = 0.3;
+inline constexpr double FoldLineWidth = 0.25;
+inline constexpr double MountainDashes[] = {3.0, 1.0, 0.5, 1.0};  // dash, dot
+inline constexpr double ValleyDashes[] = {2.0, 1.2};
+inline constexpr double TabGrey = 0.9;
+inline constexpr double LegendTextSize = 2.6;
+inline constexpr double FooterTextSize = 3.0;

@@ -1,0 +1,187 @@
+// The steps from the clean mesh to a net, shared by the net's own files:
+// the faces and edges of the surface, its symmetries, the 2D geometry of
+// the paper, and the cutting of the surface into pieces.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/net.h"
+#include "solid/solid.h"
+
+// Millimetres on the paper, x to the right and y up, as the printed side is
+// seen: every face runs counter-clockwise, as it does seen from outside.
+struct Point2 {
+    double x;
+    double y;
+};
+
+inline Point2 operator+(Point2 a, Point2 b) { return {a.x + b.x, a.y + b.y}; }
+inline Point2 operator-(Point2 a, Point2 b) { return {a.x - b.x, a.y - b.y}; }
+inline Point2 operator*(Point2 a, double s) { return {a.x * s, a.y * s}; }
+inline double Dot2(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
+inline double Cross2(Point2 a, Point2 b) { return a.x * b.y - a.y * b.x; }
+
+// A turn and a shift on the paper: p -> R p + shift. Never a reflection,
+// so a piece is never turned over by being placed.
+struct Motion2 {
+    double cosine = 1.0;
+    double sine = 0.0;
+    Point2 shift{0.0, 0.0};
+};
+
+Point2 Apply(const Motion2& motion, Point2 p);
+Motion2 Compose(const Motion2& outer, const Motion2& inner);  // outer after inner
+// The motion that takes from0 to to0 and turns from1 - from0 along to1 - to0.
+Motion2 MotionOnto(Point2 from0, Point2 from1, Point2 to0, Point2 to1);
+Motion2 Turn(double radians);
+
+struct Box2 {
+    double left;
+    double bottom;
+    double right;
+    double top;
+};
+Box2 BoxOf(const std::vector<Point2>& points);
+bool BoxesMeet(const Box2& a, const Box2& b, double gap);
+
+// Paper closer than this (millimetres) is touching, not overlapping: far
+// below the printer's dot and far above the arithmetic's rounding.
+inline constexpr double PaperTolerance = 1e-6;
+
+// Whether two convex polygons share interior: a separating line is looked
+// for along every side of both, which is exact for convex polygons.
+bool ConvexOverlap(const std::vector<Point2>& a, const std::vector<Point2>& b);
+std::vector<Point2> ConvexHull(std::vector<Point2> points);
+double PolygonArea(const std::vector<Point2>& polygon);  // signed, positive counter-clockwise
+
+// The turn (radians) at which the hull's bounding box is smallest while
+// fitting width x height; false when no turn tried fits.
+bool BestTurnToFit(const std::vector<Point2>& hull, double width, double height, double& turn);
+// The largest factor by which the hull could be scaled and still fit.
+double LargestFitScale(const std::vector<Point2>& hull, double width, double height);
+
+// A face of the model: the mesh's facets of one plane that join along
+// sides, one simple polygon.
+struct NetFace {
+    std::vector<int> corners;  // mesh vertices, counter-clockwise seen from outside
+    std::vector<int> facets;   // the mesh faces it is made of
+    int faceId = 0;            // the face plane, for its colour
+    int part = 0;              // the closed part of the mesh it belongs to
+    Vec3 normal{};             // unit, outward
+    Vec3 centre{};             // mean of the corners
+    // In the face's own frame on paper (millimetres): its corners, and its
+    // facets, which are convex and tile it.
+    std::vector<Point2> flat;
+    std::vector<std::vector<Point2>> convexParts;
+    double area = 0.0;  // square millimetres
+    // The edges around the face, in the order of its corners.
+    std::vector<int> edges;
+};
+
+// Where two faces meet: a straight run of mesh sides (or, between two faces
+// of one plane kept apart, any run).
+struct NetEdge {
+    int faces[2];               // faces[0] runs the edge from first to last, faces[1] back
+    std::vector<int> vertices;  // first ... last, in faces[0]'s order
+    double length = 0.0;        // millimetres, end to end
+    // Between the faces through the material, degrees: below 180 the edge
+    // stands out of the solid, above 180 it is a groove.
+    double dihedral = 180.0;
+};
+
+struct NetSurface {
+    std::vector<Vec3> vertices;  // the mesh's
+    std::vector<NetFace> faces;
+    std::vector<NetEdge> edges;
+    double scale = 1.0;  // millimetres per model unit
+    int parts = 0;
+};
+
+// The faces and edges of a closed mesh, at `scale` millimetres per unit.
+NetSurface BuildNetSurface(const SolidMesh& mesh, double scale);
+// Where a mesh vertex lies in a face's own frame.
+Point2 FlatCorner(const NetFace& face, int vertex);
+
+// A symmetry of the surface: which face and which edge each one goes to.
+struct NetSymmetry {
+    std::array<double, 9> matrix{};  // row by row
+    std::vector<int> faceImage;
+    std::vector<int> edgeImage;
+    bool rotation = true;  // false: a reflection, which turns a piece over
+};
+
+// The rotations of the icosahedron that map the surface to itself, and the
+// reflections when it has them (not for a chiral stellation); the identity
+// first.
+std::vector<NetSymmetry> SurfaceSymmetries(const NetSurface& surface);
+// Groups of rotations to cut the surface by: the identity alone, rotations
+// about one axis, the dihedral and tetrahedral groups and all 60. Each is a
+// list of indices into the symmetries; groups the surface lacks are left
+// out.
+std::vector<std::vector<int>> CuttingGroups(const std::vector<NetSymmetry>& symmetries);
+
+// The surface cut into pieces: which edges are folds, and each face's place
+// in its piece's own frame.
+struct NetCutting {
+    std::vector<bool> fold;          // per edge
+    std::vector<int> pieceOfFace;    // 0 .. pieces - 1
+    std::vector<Motion2> placement;  // per face: its own frame into its piece's
+    int pieces = 0;
+};
+
+// The usable area a piece (with its tabs) must fit in, and how far tabs may
+// reach beyond the faces.
+struct NetPaperRoom {
+    double width;
+    double height;
+    double tabReach;
+};
+
+// The order in which edges are offered as folds: the longest first (the
+// least to cut and glue); the longest first, but joining small pieces
+// before large ones, which keeps pieces compact and fitting more of them
+// together; the flattest first, which leaves the sharpest edges as cuts.
+enum class FoldOrder { Longest, CompactLongest, Flattest };
+inline constexpr FoldOrder FoldOrders[] = {FoldOrder::Longest, FoldOrder::CompactLongest, FoldOrder::Flattest};
+
+// Cuts the surface into pieces that keep the symmetry `group` (indices into
+// symmetries), joining faces greedily while each piece stays a simple
+// polygon that fits the room.
+NetCutting CutSurface(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries,
+                      const std::vector<int>& group, const NetPaperRoom& room, FoldOrder order);
+
+// Pieces that a symmetry of the cutting takes onto one another are one kind,
+// drawn once; cut edges that one takes onto one another share a number.
+struct NetKinds {
+    std::vector<int> symmetries;  // those that map the folds onto the folds
+    std::vector<int> kindOfPiece;
+    std::vector<int> representative;  // per kind: the piece drawn for it
+    std::vector<int> copies;          // per kind: its pieces
+    std::vector<int> mirrored;        // per kind: those only a reflection reaches
+    std::vector<int> cutClass;        // per edge: -1 for a fold
+    // Per edge: which of its two faces carries the glue tab (0 or 1), -1 for
+    // a fold, BothHalves when a symmetry swaps the two sides, so that each
+    // carries a tab along the first half of its run.
+    std::vector<int> tabSide;
+    int kinds = 0;
+};
+inline constexpr int BothHalves = 2;
+
+NetKinds FindKinds(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting);
+
+// The glue tab on one side of a cut edge, in that side's face's own frame:
+// a trapezoid outside the face, at most `height` high, shaped to lie inside
+// the face it is glued under (along the first half of the run with `half`).
+// Empty when too small to glue.
+std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool half, double height);
+inline constexpr double TabHeight = 5.0;  // millimetres
+
+// One piece as drawn, in its own frame (y up) until it is laid out: its
+// faces, folds, cuts with their numbers, tabs and its label. Cut numbers are
+// taken from `numbers` (by cut class, or by edge with `everyCutItsNumber`),
+// new ones given in the order they are met.
+NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, int piece,
+                  const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers);
