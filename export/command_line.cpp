@@ -107,6 +107,21 @@ bool ReadBackground(const std::string& text, ExportRequest& request, std::string
     return false;
 }
 
+bool ReadPaper(const std::string& text, ExportRequest& request, std::string& error) {
+    const struct {
+        const char* name;
+        Paper paper;
+    } papers[] = {{"a4", Paper::A4}, {"a3", Paper::A3}, {"letter", Paper::Letter}};
+    for (const auto& entry : papers) {
+        if (Lower(text) == entry.name) {
+            request.paper = entry.paper;
+            return true;
+        }
+    }
+    error = "bad --paper '" + text + "': give a4, a3 or letter";
+    return false;
+}
+
 // Options that take a value; false with a message when the value is bad.
 bool ApplyValue(const std::string& name, const std::string& value, ExportRequest& request, std::string& error) {
     for (const IntegerOption& option : ViewOptions) {
@@ -133,6 +148,16 @@ bool ApplyValue(const std::string& name, const std::string& value, ExportRequest
     if (name == "--size") return ReadSize(value, request, error);
     if (name == "--edge-mm") return ReadEdge(value, request, error);
     if (name == "--background") return ReadBackground(value, request, error);
+    if (name == "--paper") return ReadPaper(value, request, error);
+    if (name == "--net") {
+        OutputKind kind = OutputKind::Off;
+        if (!KindOfPath(value, kind) || kind != OutputKind::Svg) {
+            error = "bad --net '" + value + "': the net as SVG is a file ending in .svg";
+            return false;
+        }
+        request.outputs.push_back({value, OutputKind::NetSvg});
+        return true;
+    }
     if (name == "--face") {
         long face = 0;
         if (!ReadLong(value, face) || face < 0 || face >= FaceCount) {
@@ -157,7 +182,7 @@ bool TakesValue(const std::string& name) {
         if (name == option.name) return true;
     }
     return name == "--preset" || name == "--tiles" || name == "--size" || name == "--edge-mm" ||
-           name == "--background" || name == "--face" || name == "--sheet";
+           name == "--background" || name == "--face" || name == "--sheet" || name == "--paper" || name == "--net";
 }
 
 }  // namespace
@@ -182,6 +207,10 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
             request.mirror = true;
         } else if (argument == "--fit") {
             request.fit = true;
+        } else if (argument == "--all-copies") {
+            request.allCopies = true;
+        } else if (argument == "--no-fill") {
+            request.fill = false;
         } else if (TakesValue(argument)) {
             if (!inlineValue) {
                 if (i + 1 >= argc) {
@@ -211,7 +240,9 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
         return false;
     }
     if (request.outputs.empty() && request.sheet.empty()) {
-        error = "nothing to write: name an output file (.off, .obj, .stl, .png, .svg) or --sheet FILE.png";
+        error =
+            "nothing to write: name an output file (.off, .obj, .stl, .png, .svg), --net FILE.svg or "
+            "--sheet FILE.png";
         return false;
     }
     if (!request.outputs.empty() && !request.selected) {

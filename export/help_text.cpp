@@ -47,6 +47,10 @@ Files:
     text += R"(  FILE.svg          the stellation diagram of one face plane in millimetres,
                     a template for one face of a paper model
                       morvat-export --preset 26 --edge-mm 40 diagram.svg
+  --net FILE.svg    the net of a paper model: the surface cut into pieces
+                    that print, cut out, fold and glue back into the solid,
+                    on pages one under another (for a cutting plotter)
+                      morvat-export --preset 26 --edge-mm 30 --net 26-net.svg
 )";
     if (pictures) {
         text += R"(  --sheet FILE.png  all 60 presets on one sheet, each with its caption and
@@ -75,11 +79,19 @@ Diagram:
   --face N          the face plane drawn, 0 to 19; the selected regions
                     take its colour (13, orange)                   --face 1
 
+Net (the edge on paper is --edge-mm too; a face too large for the paper
+is refused with the largest --edge-mm that fits):
+  --paper P         a4, a3 or letter, portrait, 10 mm margins (a4)  --paper a3
+  --all-copies      every piece drawn, rather than each kind of piece once
+                    with its count (x12, x6 mirrored)
+                      morvat-export --preset 3 --all-copies --net c.svg
+  --no-fill         faces white, rather than in their planes' colours
+
   --help            this text
   --version         the version
 
 Exit codes: 0 done (a selection that is not a closed surface is still
-written, with a warning); )";
+written, with a warning, but has no net); )";
     if (pictures) {
         text += "1 a picture could not be drawn (no offscreen OpenGL);\n2 bad input, with nothing written.\n";
     } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "export/net.h"
 #include "geometry/tiles.h"
 
 // The view, with the viewer's names, units and start values.
@@ -19,7 +20,8 @@ struct ExportView {
     float grey = 0.25f;  // background: 0, 0.25 or 0.75 grey
 };
 
-enum class OutputKind { Off, Obj, Stl, Png, Svg };
+// Svg is the stellation diagram; NetSvg (--net FILE.svg) the net.
+enum class OutputKind { Off, Obj, Stl, Png, Svg, NetSvg };
 
 struct Output {
     std::string path;
@@ -49,6 +51,11 @@ struct ExportRequest {
     int face = 13;
     std::vector<Output> outputs;
     std::string sheet;  // --sheet FILE.png, empty when not asked for
+    // The net's paper (its pages), every piece drawn
+    // rather than each kind once, faces in colour.
+    Paper paper = Paper::A4;
+    bool allCopies = false;
+    bool fill = true;
 };
 
 // Reads argv[1..]; on bad input returns false with one line in `error`

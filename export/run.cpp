@@ -7,6 +7,8 @@
 #include "export/diagram_svg.h"
 #include "export/help_text.h"
 #include "export/mesh_writers.h"
+#include "export/net.h"
+#include "export/net_svg.h"
 #include "export/pictures.h"
 #include "export/request.h"
 
@@ -46,6 +48,16 @@ bool NeedsKind(const ExportRequest& request, bool mesh) {
     }
     return false;
 }
+
+bool Asks(const ExportRequest& request, OutputKind kind) {
+    for (const Output& output : request.outputs) {
+        if (output.kind == kind) return true;
+    }
+    return false;
+}
+
+// What the picture program draws: PNG files and the sheet.
+bool AsksPictures(const ExportRequest& request) { return NeedsKind(request, false) || !request.sheet.empty(); }
 
 // A picture asked of a build that draws none: the first one named.
 bool RefusePictures(const ExportRequest& request, std::string& error) {
@@ -92,7 +104,7 @@ int RunExport(int argc, const char* const argv[]) {
         std::fputs(PresetListText().c_str(), stdout);
         return 0;
     }
-    if (HandPicturesOver(NeedsKind(request, false) || !request.sheet.empty(), argv, error)) {
+    if (HandPicturesOver(AsksPictures(request), argv, error)) {
         return Complain(error, CannotRender);
     }
     if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, BadInput);
@@ -101,8 +113,22 @@ int RunExport(int argc, const char* const argv[]) {
     BuildGeometry();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
     if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, BadInput);
+    const bool asksNet = Asks(request, OutputKind::NetSvg);
+    SolidMesh mesh;
+    if (NeedsKind(request, true) || asksNet) mesh = BuildSolid(request.flags.data(), request.mirror);
+    // The net is laid out before anything is written: a selection that is
+    // not closed, or a face too large for the paper, writes nothing.
+    Net net;
+    if (asksNet) {
+        NetOptions options;
+        options.edgeMillimetres = request.edgeMillimetres;
+        options.paper = request.paper;
+        options.allCopies = request.allCopies;
+        options.fill = request.fill;
+        options.caption = request.caption + (request.mirror ? " mirrored" : "");
+        if (!BuildNet(mesh, options, net, error)) return Complain(error, BadInput);
+    }
     if (NeedsKind(request, true)) {
-        const SolidMesh mesh = BuildSolid(request.flags.data(), request.mirror);
         if (mesh.openEdges > 0) {
             std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",
                          request.caption.c_str(), mesh.openEdges);
@@ -119,6 +145,10 @@ int RunExport(int argc, const char* const argv[]) {
         if (!WriteFileAtomically(output.path, DiagramSvg(pictureFlags, request.face, request.edgeMillimetres), error)) {
             return Complain(error, BadInput);
         }
+    }
+    for (const Output& output : request.outputs) {
+        if (output.kind != OutputKind::NetSvg) continue;
+        if (!WriteFileAtomically(output.path, NetSvg(net), error)) return Complain(error, BadInput);
     }
     if (NeedsKind(request, false) || !request.sheet.empty()) {
         const int code = WriteRequestedPictures(request, pictureFlags, error);

@@ -29,6 +29,7 @@ TEST(ExportLoading, MeshesAndDiagramsLoadNoGraphicsLibrary) {
         {"--preset", "8", "h.stl"},
         {"--preset", "59", "a.off", "a.obj"},
         {"--preset", "26", "--edge-mm", "40", "d.svg"},
+        {"--preset", "26", "--net", "n.svg"},
         {"--list"},
     };
     for (const auto& call : calls) {

@@ -1,0 +1,9 @@
+// The net as one SVG: its pages one under another, in millimetres, every
+// face, edge and tab carrying data attributes that tell how it folds.
+#pragma once
+
+#include <string>
+
+#include "export/net.h"
+
+std::string NetSvg(const Net& net);
