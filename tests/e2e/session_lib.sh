@@ -152,6 +152,28 @@ close_and_expect_exit_zero() {
 # A picture of the whole screen, as the person sees it.
 root_shot() { import -window root "$work/$1.png"; }
 
+# Whether the main window's picture (SIDE x SIDE, default 512), where a
+# window over it leaves it in view, is that part of an expected picture,
+# every pixel. The tile selector opens over the main window's right edge and
+# stays where the window manager put it: what it covers is not compared, but
+# at least a quarter of the picture's width must be in view.
+uncovered_picture_matches() {  # expected-picture covering-window-or-empty [side]
+  local side=${3:-512} mx my mw mh px py width sx
+  width=$side
+  read -r mx my mw mh <<<"$(screen_geometry "$main")"
+  px=$((mx + (mw - side) / 2)) py=$((my + mh - side))
+  if [ -n "$2" ]; then
+    read -r sx _ _ _ <<<"$(screen_geometry "$2")"
+    sx=$((sx - 12))  # its frame
+    [ "$sx" -gt "$px" ] && [ "$sx" -lt $((px + side)) ] && width=$((sx - px))
+  fi
+  [ "$width" -ge $((side / 4)) ] || return 1
+  root_shot seen
+  convert "$work/seen.png" -crop "${width}x$side+$px+$py" +repage "$work/seen-picture.png"
+  convert "$1" -crop "${width}x$side+0+0" +repage "$work/expected-part.png"
+  [ "$(compare -metric AE "$work/seen-picture.png" "$work/expected-part.png" null: 2>&1 || true)" = 0 ]
+}
+
 # Pixels that differ between two pictures (taken by shot or by root_shot) in
 # one area of them, by more than FUZZ (default: by anything at all).
 area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y [FUZZ]

@@ -106,23 +106,6 @@ click_selector() {  # x y, in the selector's dialog units
 
 # ---- What is seen ----------------------------------------------------------------
 selector_state() { [ -n "$(selector_now)" ] && echo open || echo gone; }
-# The part of the picture the selector leaves in view: it opens over the
-# main window's right edge, and stays where the window manager put it.
-picture_matches() {  # expected picture
-  local px py width sx
-  read -r mx my mw mh <<<"$(screen_geometry "$main")"
-  px=$((mx + (mw - 512) / 2)) py=$((my + mh - 512)) width=512
-  if [ "$(selector_state)" = open ]; then
-    read -r sx _ _ _ <<<"$(screen_geometry "$(selector_now)")"
-    sx=$((sx - 12))  # its frame
-    [ "$sx" -gt "$px" ] && [ "$sx" -lt $((px + width)) ] && width=$((sx - px))
-  fi
-  root_shot seen
-  convert "$work/seen.png" -crop "${width}x512+$px+$py" +repage "$work/seen-picture.png"
-  convert "$1" -crop "${width}x512+0+0" +repage "$work/expected-part.png"
-  differing=$(compare -metric AE "$work/seen-picture.png" "$work/expected-part.png" null: 2>&1 || true)
-  [ "$differing" = 0 ]
-}
 # What the program shows now: seen_active, seen_selector and (morvat.exe
 # only) seen_fields. The active window is the one the window system holds
 # active: for the Linux program the window manager's, for morvat.exe
@@ -149,7 +132,7 @@ row_shown() {  # program expected-picture active selector fields
   [ "$seen_active" = "$windows" ] || { [ "$1" = morvat.exe ] && [ "$seen_active" = "$wine" ]; } || return 1
   [ "$seen_selector" = "$4" ] || return 1
   [ "$seen_fields" = - ] || [ "$seen_fields" = "$5" ] || return 1
-  [ "$2" = - ] || picture_matches "$2"
+  [ "$2" = - ] || uncovered_picture_matches "$2" "$(selector_now)"
 }
 
 trim() { local s=$1; s=${s#"${s%%[![:space:]]*}"}; echo "${s%"${s##*[![:space:]]}"}"; }

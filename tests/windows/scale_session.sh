@@ -22,8 +22,21 @@ source "$(dirname "$script")/../e2e/session_lib.sh"
 # The prefix is shared by the sessions of the run: the scale goes back to
 # normal when this session ends, however it ends.
 desktop_key='HKCU\Control Panel\Desktop'
-set_dots_per_inch() { /usr/lib/wine/wine64 reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
-normal_scale() { /usr/lib/wine/wine64 reg delete "$desktop_key" /v LogPixels /f >/dev/null 2>&1 || true; }
+# A new scale takes effect as at the next sign-in on Windows: Wine's desktop
+# process of an earlier session, still running, keeps the scale it started
+# with, so the Wine server and its processes are let go first (and stopped
+# if they linger), to start again at the new scale.
+new_sign_in() {
+  timeout 20 /usr/lib/wine/wineserver -w 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+set_dots_per_inch() {
+  /usr/lib/wine/wine64 reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+  new_sign_in
+}
+normal_scale() {
+  /usr/lib/wine/wine64 reg delete "$desktop_key" /v LogPixels /f >/dev/null 2>&1 || true
+  new_sign_in
+}
 session_cleanup() {
   normal_scale
   cleanup
@@ -36,18 +49,17 @@ read -r _ _ sw1 sh1 <<<"$(screen_geometry "$selector")"
 close_and_expect_exit_zero
 
 set_dots_per_inch 192
-launch_viewer
-wait_for_start_picture
-read -r mx my mw mh <<<"$(screen_geometry "$main")"
-read -r _ _ sw2 sh2 <<<"$(screen_geometry "$selector")"
-[ "$mw" -eq 1024 ] || fail "at 192 dpi the client area is $mw pixels wide, not 1024"
-
-root_shot scaled
-convert "$work/scaled.png" -crop "1024x1024+$mx+$((my + mh - 1024))" +repage "$work/picture.png"
 "$MORVAT_EXPORT" --tiles 0 --size 1024x1024 "$work/linux.png" >/dev/null
-differing=$(compare -metric AE "$work/picture.png" "$work/linux.png" null: 2>&1 || true)
-[ "$differing" = 0 ] ||
-  fail "at 192 dpi the picture differs from the Linux program's 1024 x 1024 picture in $differing pixels"
+launch_viewer
+# The twice as large selector may open over the picture's middle, which the
+# start picture's usual probes look at: what it leaves in view is compared.
+shown=0
+wait_for 30 uncovered_picture_matches "$work/linux.png" "$selector" 1024 || shown=$?
+read -r _ _ mw _ <<<"$(screen_geometry "$main")"
+[ "$mw" -eq 1024 ] || fail "at 192 dpi the client area is $mw pixels wide, not 1024"
+[ "$shown" = 0 ] ||
+  fail "at 192 dpi the picture, where the selector leaves it in view, is not the Linux program's 1024 x 1024 picture"
+read -r _ _ sw2 sh2 <<<"$(screen_geometry "$selector")"
 
 # Twice the size, give or take what rounding the dialog units leaves.
 twice() { local d=$(($2 - 2 * $1)); [ "${d#-}" -le 6 ]; }
