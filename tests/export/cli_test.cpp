@@ -52,6 +52,10 @@ TEST(CommandLineTest, BadInputIsRefusedWithOneLineAndNothingWritten) {
         {{"out.stl"}, "nothing selected: give --preset N"},
         {{}, "nothing to write"},
         {{"--sheet", "out.jpg"}, "bad --sheet 'out.jpg': the sheet is a picture"},
+        {{"--preset", "26", "--paper", "a5", "--net", "out.svg"}, "bad --paper 'a5': give a4, a3 or letter"},
+        {{"--preset", "26", "--net", "out.png"}, "bad --net 'out.png': the net as SVG is a file ending in .svg"},
+        {{"--tiles", "0,2r,13l", "--net", "out.svg"}, "'0,2r,13l' is not a closed surface"},
+        {{"--preset", "8", "out.stl", "--net", "out.svg"}, "does not fit A4 paper at --edge-mm 50.0: give --edge-mm"},
         {{"--preset", "24", "missing/out.stl"}, "cannot write 'missing/out.stl': there is no folder 'missing'"},
         {{"--preset", "24", "folder.stl"}, "cannot write 'folder.stl': it is a folder"},
         // One good target and one bad: neither is written.
@@ -90,14 +94,16 @@ TEST(CommandLineTest, HelpShowsEveryOptionWithAnExample) {
     EXPECT_EQ(run.err, "");
     for (const char* option : {"--preset", "--tiles", "--mirror", "--list", "--latitude", "--longitude",
                                "--distance", "--yaw", "--pitch", "--roll", "--clip", "--background", "--size",
-                               "--sheet", "--edge-mm", "--face", "--help", "--version"}) {
+                               "--sheet", "--edge-mm", "--face", "--net", "--paper", "--all-copies", "--no-fill",
+                               "--help", "--version"}) {
         EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
     }
     // Every option that does something has an example call or value next to it.
     for (const char* example : {"morvat-export --preset 24 out.stl", "morvat-export --tiles 0,2r,13l",
                                 "morvat-export --preset 47 --mirror", "morvat-export --list",
                                 "morvat-export --sheet all.png", "--latitude 30", "--clip 66", "--size 1024x1024",
-                                "--edge-mm 30", "--background 75"}) {
+                                "--edge-mm 30", "--background 75", "--net 26-net.svg", "--paper a3",
+                                "--all-copies --net"}) {
         EXPECT_NE(run.out.find(example), std::string::npos) << example;
     }
 }
