@@ -46,6 +46,13 @@ void PairAcrossSide(const PolygonSoup& soup, std::vector<SideUse>::const_iterato
                     std::vector<SideUse>::const_iterator last, const std::vector<Vec3>& normals,
                     const std::vector<Vec3>& centres, std::vector<Pairing>& pairs) {
     const SideKey side = first->side;
+    // Two polygons that run their side opposite ways face out alike, and the
+    // material behind both runs across the side from one to the other: most
+    // sides, paired without measuring their angles.
+    if (last - first == 2 && first->upward != (first + 1)->upward) {
+        pairs.push_back({first->polygon, (first + 1)->polygon, side});
+        return;
+    }
     const Vec3 start = soup.vertices[side.first];
     const Vec3 along = Normalized(soup.vertices[side.second] - start);
     const Vec3 ref = AnyPerpendicular(along);
