@@ -55,7 +55,7 @@ bool KindOfPath(const std::string& path, OutputKind& kind) {
         const char* extension;
         OutputKind kind;
     } kinds[] = {{".off", OutputKind::Off}, {".obj", OutputKind::Obj}, {".stl", OutputKind::Stl},
-                 {".png", OutputKind::Png}, {".svg", OutputKind::Svg}};
+                 {".png", OutputKind::Png}, {".svg", OutputKind::Svg}, {".pdf", OutputKind::Pdf}};
     for (const auto& entry : kinds) {
         if (extension == entry.extension) {
             kind = entry.kind;
@@ -152,7 +152,7 @@ bool ApplyValue(const std::string& name, const std::string& value, ExportRequest
     if (name == "--net") {
         OutputKind kind = OutputKind::Off;
         if (!KindOfPath(value, kind) || kind != OutputKind::Svg) {
-            error = "bad --net '" + value + "': the net as SVG is a file ending in .svg";
+            error = "bad --net '" + value + "': the net as SVG is a file ending in .svg (as PDF, name a .pdf file)";
             return false;
         }
         request.outputs.push_back({value, OutputKind::NetSvg});
@@ -226,7 +226,8 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
         } else {
             Output output{argument, OutputKind::Off};
             if (!KindOfPath(argument, output.kind)) {
-                error = "unknown kind of file '" + argument + "': give a name ending in .off, .obj, .stl, .png or .svg";
+                error = "unknown kind of file '" + argument +
+                        "': give a name ending in .off, .obj, .stl, .png, .svg or .pdf";
                 return false;
             }
             request.outputs.push_back(output);
@@ -241,7 +242,7 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
     }
     if (request.outputs.empty() && request.sheet.empty()) {
         error =
-            "nothing to write: name an output file (.off, .obj, .stl, .png, .svg), --net FILE.svg or "
+            "nothing to write: name an output file (.off, .obj, .stl, .png, .svg, .pdf), --net FILE.svg or "
             "--sheet FILE.png";
         return false;
     }

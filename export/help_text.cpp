@@ -10,8 +10,8 @@
 #define MORVAT_VERSION "1.2"
 #endif
 
-// What a build that draws no pictures leaves out: the PNG files, the sheet
-// and the view options, which only pictures use.
+// What a build that draws no pictures leaves out: the PNG files, the sheet,
+// the net as PDF and the view options, which only pictures use.
 std::string HelpText() {
     const bool pictures = PicturesAvailable();
     std::string text = R"(Usage: morvat-export SELECTION [OPTIONS] FILE...
@@ -53,7 +53,10 @@ Files:
                       morvat-export --preset 26 --edge-mm 30 --net 26-net.svg
 )";
     if (pictures) {
-        text += R"(  --sheet FILE.png  all 60 presets on one sheet, each with its caption and
+        text += R"(  FILE.pdf          the same net on pages to print, each with a 50 mm scale
+                    bar that shows a printer's scaling
+                      morvat-export --preset 8 --edge-mm 30 h-net.pdf
+  --sheet FILE.png  all 60 presets on one sheet, each with its caption and
                     each framed to fill its cell (unless --distance is given)
                       morvat-export --sheet all.png
 
@@ -95,7 +98,9 @@ written, with a warning, but has no net); )";
     if (pictures) {
         text += "1 a picture could not be drawn (no offscreen OpenGL);\n2 bad input, with nothing written.\n";
     } else {
-        text += "2 bad input, with nothing written.\nPNG pictures and the sheet are drawn only by the Linux build.\n";
+        text +=
+            "2 bad input, with nothing written.\nPNG pictures, the sheet and PDF nets are drawn only by the Linux "
+            "build.\n";
     }
     return text;
 }

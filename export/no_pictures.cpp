@@ -1,5 +1,6 @@
 // The Windows build draws no pictures (no offscreen OpenGL or cairo there);
-// the command refuses PNG files and the sheet before it writes anything.
+// the command refuses PNG files, the sheet and PDF nets before it writes
+// anything.
 #include "export/pictures.h"
 
 bool PicturesAvailable() { return false; }
@@ -10,5 +11,10 @@ bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, Tile
 
 int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {
     error = "PNG pictures and the sheet are drawn only by the Linux build";
+    return 2;
+}
+
+int WriteNetPdf(const Net&, const std::string&, std::string& error) {
+    error = "the net as PDF is drawn only by the Linux build";
     return 2;
 }

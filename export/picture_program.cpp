@@ -1,5 +1,5 @@
 // The Linux command's own program draws no pictures: a call that asks for a
-// PNG or the sheet runs the picture program (the whole command, with the
+// PNG, the sheet or a PDF runs the picture program (the whole command, with the
 // viewer's renderer offscreen) in its place, so that the dynamic loader
 // brings in OpenGL, EGL and cairo only for the calls that draw.
 #include <unistd.h>
@@ -46,5 +46,10 @@ bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, Tile
 
 int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {
     error = "pictures are drawn by '" + PictureProgramPath() + "'";
+    return CannotRender;
+}
+
+int WriteNetPdf(const Net&, const std::string&, std::string& error) {
+    error = "the net as PDF is drawn by '" + PictureProgramPath() + "'";
     return CannotRender;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/framing.h"
+#include "export/net_pdf.h"
 #include "export/offscreen_view.h"
 #include "export/picture_png.h"
 #include "render/view_state.h"
@@ -106,4 +107,8 @@ int WriteRequestedPictures(const ExportRequest& request, const std::array<unsign
         if (code != 0) return code;
     }
     return 0;
+}
+
+int WriteNetPdf(const Net& net, const std::string& path, std::string& error) {
+    return WriteNetPdfFile(net, path, error) ? 0 : BadInput;
 }

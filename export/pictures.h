@@ -1,12 +1,13 @@
 // Pictures: PNG files of the viewer's frame and the sheet of all 60 presets,
-// drawn offscreen by the viewer's renderer. A build without OpenGL and cairo
-// (the Windows one) has none, and the command refuses them before it writes
-// anything.
+// drawn offscreen by the viewer's renderer, and the net as PDF, drawn with
+// cairo. A build without OpenGL and cairo (the Windows one) has none, and
+// the command refuses them before it writes anything.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "export/net.h"
 #include "export/request.h"
 #include "geometry/tiles.h"
 
@@ -34,3 +35,7 @@ bool CanFramePictures(const ExportRequest& request, const std::array<unsigned ch
 // not be written) and, when not 0, the message.
 int WriteRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                            std::string& error);
+
+// Writes the net as a PDF; the exit code as above and, when not 0, the
+// message.
+int WriteNetPdf(const Net& net, const std::string& path, std::string& error);

@@ -20,8 +20,8 @@ struct ExportView {
     float grey = 0.25f;  // background: 0, 0.25 or 0.75 grey
 };
 
-// Svg is the stellation diagram; NetSvg (--net FILE.svg) the net.
-enum class OutputKind { Off, Obj, Stl, Png, Svg, NetSvg };
+// Svg is the stellation diagram; NetSvg (--net FILE.svg) and Pdf the net.
+enum class OutputKind { Off, Obj, Stl, Png, Svg, NetSvg, Pdf };
 
 struct Output {
     std::string path;

@@ -56,8 +56,11 @@ bool Asks(const ExportRequest& request, OutputKind kind) {
     return false;
 }
 
-// What the picture program draws: PNG files and the sheet.
-bool AsksPictures(const ExportRequest& request) { return NeedsKind(request, false) || !request.sheet.empty(); }
+// What the picture program draws: PNG files, the sheet, and the net as PDF
+// (with cairo).
+bool AsksPictures(const ExportRequest& request) {
+    return NeedsKind(request, false) || !request.sheet.empty() || Asks(request, OutputKind::Pdf);
+}
 
 // A picture asked of a build that draws none: the first one named.
 bool RefusePictures(const ExportRequest& request, std::string& error) {
@@ -66,10 +69,18 @@ bool RefusePictures(const ExportRequest& request, std::string& error) {
     for (const Output& output : request.outputs) {
         if (picture.empty() && output.kind == OutputKind::Png) picture = output.path;
     }
-    if (picture.empty()) return false;
-    error = "cannot write '" + picture +
-            "': PNG pictures and the sheet are drawn only by the Linux build; here write .off, .obj, .stl or .svg";
-    return true;
+    if (!picture.empty()) {
+        error = "cannot write '" + picture +
+                "': PNG pictures and the sheet are drawn only by the Linux build; here write .off, .obj, .stl or .svg";
+        return true;
+    }
+    for (const Output& output : request.outputs) {
+        if (output.kind != OutputKind::Pdf) continue;
+        error = "cannot write '" + output.path +
+                "': the net as PDF is drawn only by the Linux build; here write it as SVG with --net FILE.svg";
+        return true;
+    }
+    return false;
 }
 
 bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& caption, std::string& error) {
@@ -113,7 +124,7 @@ int RunExport(int argc, const char* const argv[]) {
     BuildGeometry();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
     if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, BadInput);
-    const bool asksNet = Asks(request, OutputKind::NetSvg);
+    const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::Pdf);
     SolidMesh mesh;
     if (NeedsKind(request, true) || asksNet) mesh = BuildSolid(request.flags.data(), request.mirror);
     // The net is laid out before anything is written: a selection that is
@@ -152,6 +163,11 @@ int RunExport(int argc, const char* const argv[]) {
     }
     if (NeedsKind(request, false) || !request.sheet.empty()) {
         const int code = WriteRequestedPictures(request, pictureFlags, error);
+        if (code != 0) return Complain(error, code);
+    }
+    for (const Output& output : request.outputs) {
+        if (output.kind != OutputKind::Pdf) continue;
+        const int code = WriteNetPdf(net, output.path, error);
         if (code != 0) return Complain(error, code);
     }
     return 0;

@@ -45,7 +45,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithOneLineAndNothingWritten) {
         {{"--preset", "24", "--size", "512", "out.png"}, "bad --size '512'"},
         {{"--preset", "8", "--edge-mm", "0", "out.svg"}, "bad --edge-mm '0'"},
         {{"--preset", "8", "--face", "20", "out.svg"}, "bad --face '20'"},
-        {{"--preset", "24", "out.dxf"}, "unknown kind of file 'out.dxf': give a name ending in .off, .obj, .stl, .png or .svg"},
+        {{"--preset", "24", "out.dxf"}, "unknown kind of file 'out.dxf': give a name ending in .off, .obj, .stl, .png, .svg or .pdf"},
         {{"--preset", "24", "--bogus", "out.stl"}, "unknown option '--bogus'"},
         {{"--preset"}, "--preset needs a value"},
         {{"--preset", "1", "--tiles", "0", "out.stl"}, "give one selection"},

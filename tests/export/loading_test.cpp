@@ -51,6 +51,16 @@ TEST(ExportLoading, APictureIsDrawnByTheProgramThatLoadsThem) {
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"h.png", "h.stl"}));
 }
 
+TEST(ExportLoading, ANetAsPdfIsDrawnByTheProgramThatLoadsCairo) {
+    ScratchFolder folder;
+    const ToolRun run =
+        RunToolThrough({"env", "LD_DEBUG=files"}, {"--preset", "26", "n.pdf", "--net", "n.svg"}, folder.Path(""));
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    EXPECT_NE(GraphicsLibrariesLoaded(run.err).find("libcairo"), std::string::npos);
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"n.pdf", "n.svg"}));
+    EXPECT_EQ(ReadFile(folder.Path("n.pdf")).rfind("%PDF-", 0), 0U);
+}
+
 TEST(ExportLoading, WithoutThePictureProgramAPictureIsRefusedAndNothingWritten) {
     // The command alone, away from the picture program it looks for beside
     // itself.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -71,6 +72,7 @@ struct SvgFace {
     std::vector<P2> corners;
     std::vector<int> vertices;
     std::vector<int> facets;
+    std::string fill;
 };
 
 struct SvgEdge {
@@ -95,8 +97,17 @@ struct Rect {
     double bottom;
 };
 
+struct SvgText {
+    P2 at;
+    double reach;  // about half its length, millimetres
+};
+
 struct SvgNet {
     std::map<std::string, std::string> legendDashes;  // by the name beside each sample line
+    std::vector<SvgText> texts;
+    std::vector<int> pageOfText;
+    P2 scaleBarFrom{};  // page 1's, the SVG's y turned
+    P2 scaleBarTo{};
     double millimetresPerUnit = 0.0;
     double area = 0.0;
     int kinds = 0;
@@ -131,7 +142,7 @@ SvgNet ReadNet(const std::string& svg) {
                                  std::atoi(Attribute(svg, at, "data-piece").c_str()),
                                  std::atoi(Attribute(svg, at, "data-copies").c_str()),
                                  PointsOf(Attribute(svg, at, "points")), Integers(Attribute(svg, at, "data-vertices")),
-                                 Integers(Attribute(svg, at, "data-facets"))});
+                                 Integers(Attribute(svg, at, "data-facets")), Attribute(svg, at, "fill")});
             net.pageOfFace.push_back(page);
         } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-tab").empty()) {
             net.tabs.push_back({std::atoi(Attribute(svg, at, "data-tab").c_str()),
@@ -155,6 +166,20 @@ SvgNet ReadNet(const std::string& svg) {
                 edge.number = std::atoi(Attribute(svg, at, "data-cut").c_str());
             }
             net.edges.push_back(edge);
+        } else if (svg.compare(at, 6, "<text ") == 0) {
+            const double x = std::strtod(Attribute(svg, at, "x").c_str(), nullptr);
+            const double y = std::strtod(Attribute(svg, at, "y").c_str(), nullptr);
+            const double size = std::strtod(Attribute(svg, at, "font-size").c_str(), nullptr);
+            const std::size_t start = svg.find('>', at) + 1;
+            const double characters = static_cast<double>(svg.find('<', start) - start);
+            net.texts.push_back({{x, -y}, size * (0.4 * characters + 1.0)});
+            net.pageOfText.push_back(page);
+        } else if (svg.compare(at, 16, "<g data-scale-ba") == 0 && page == 0) {
+            const std::size_t line = svg.find("<line ", at);
+            net.scaleBarFrom = {std::strtod(Attribute(svg, line, "x1").c_str(), nullptr),
+                                -std::strtod(Attribute(svg, line, "y1").c_str(), nullptr)};
+            net.scaleBarTo = {std::strtod(Attribute(svg, line, "x2").c_str(), nullptr),
+                              -std::strtod(Attribute(svg, line, "y2").c_str(), nullptr)};
         }
     }
     const std::size_t legend = svg.find("<g data-legend");
@@ -544,6 +569,12 @@ std::string Overlaps(const SvgNet& net) {
     return trouble;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 double RunLength(const SvgEdge& edge) {
     return std::hypot(edge.points.back().x - edge.points.front().x, edge.points.back().y - edge.points.front().y);
 }
@@ -640,6 +671,96 @@ TEST(NetTest, EachKindDrawnOnceWithItsCopiesCoversTheSurface) {
         }
         EXPECT_FALSE(sides.empty());
     }
+}
+
+// The pixel at a point of the page (millimetres, y up) in a picture of it
+// at 10 pixels a millimetre.
+std::uint32_t PixelAt(const PngPicture& picture, P2 p) {
+    const int x = static_cast<int>(p.x * 10.0);
+    const int y = static_cast<int>(-p.y * 10.0);
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return 0xFFFFFFFFU;
+    return picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+}
+
+bool NearColour(std::uint32_t pixel, const std::string& hex) {
+    const std::uint32_t want = static_cast<std::uint32_t>(std::strtoul(hex.c_str() + 1, nullptr, 16));
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((pixel >> shift) & 0xFF);
+        const int b = static_cast<int>((want >> shift) & 0xFF);
+        if (std::abs(a - b) > 4) return false;
+    }
+    return true;
+}
+
+bool Dark(std::uint32_t pixel) {
+    return (pixel & 0xFF) < 96 && ((pixel >> 8) & 0xFF) < 96 && ((pixel >> 16) & 0xFF) < 96;
+}
+
+// A point well inside the face, away from every text on its page: the
+// centre of the roomiest of its triangles; false when none is roomy enough.
+bool InsidePoint(const SvgFace& face, const SvgNet& net, int page, P2& point) {
+    double best = 1.5;  // millimetres from the nearest side, at least
+    bool found = false;
+    for (const Triangle& t : Triangles(face.corners)) {
+        const P2 centre{(t[0].x + t[1].x + t[2].x) / 3.0, (t[0].y + t[1].y + t[2].y) / 3.0};
+        double room = 1e300;
+        for (std::size_t k = 0; k < face.corners.size(); ++k) {
+            const P2 a = face.corners[k];
+            const P2 b = face.corners[(k + 1) % face.corners.size()];
+            room = std::min(room, std::fabs(Cross2(a, b, centre)) / std::hypot(b.x - a.x, b.y - a.y));
+        }
+        for (std::size_t k = 0; k < net.texts.size(); ++k) {
+            const double away = std::hypot(net.texts[k].at.x - centre.x, net.texts[k].at.y - centre.y);
+            if (net.pageOfText[k] == page && away < net.texts[k].reach) room = 0.0;
+        }
+        if (room > best) {
+            best = room;
+            point = centre;
+            found = true;
+        }
+    }
+    return found;
+}
+
+TEST(NetTest, ThePdfPrintsTheSvgsPagesToScale) {
+    ScratchFolder folder;
+    const ToolRun run = RunTool(
+        {"--preset", "26", "--edge-mm", "30", "--paper", "letter", "net.pdf", "--net", "net.svg"}, folder.Path(""));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string svg = ReadFile(folder.Path("net.svg"));
+    const SvgNet net = ReadNet(svg);
+    const int pages = std::atoi(Attribute(svg, svg.find("<svg "), "data-pages").c_str());
+    // 254 dots an inch: 10 pixels a millimetre.
+    ASSERT_EQ(RunProgram({"pdftoppm", "-r", "254", "-png", "net.pdf", "page"}, folder.Path("")).exitCode, 0);
+    const ToolRun text = RunProgram({"pdftotext", "-layout", "net.pdf", "-"}, folder.Path(""));
+    EXPECT_NE(text.out.find("mountain fold"), std::string::npos);
+    EXPECT_NE(text.out.find("valley fold"), std::string::npos);
+    int checked = 0;
+    for (int page = 0; page < pages; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        PngPicture picture;
+        ASSERT_TRUE(ReadPng(folder.Path("page-" + std::to_string(page + 1) + ".png"), picture));
+        EXPECT_NEAR(picture.width, 2159, 1);  // letter, 215.9 x 279.4 mm
+        EXPECT_NEAR(picture.height, 2794, 1);
+        // The SVG's pages lie one under another: this one's top is its rect's.
+        const double top = net.printable[page].top + 10.0;
+        for (std::size_t k = 0; k < net.faces.size(); ++k) {
+            P2 inside{};
+            if (net.pageOfFace[k] != page || !InsidePoint(net.faces[k], net, page, inside)) continue;
+            ++checked;
+            EXPECT_TRUE(NearColour(PixelAt(picture, {inside.x, inside.y - top}), net.faces[k].fill))
+                << "face " << net.faces[k].id << " at " << inside.x << ", " << -(inside.y - top);
+        }
+        // The scale bar, 50 mm long, and nothing just beyond it.
+        const double y = net.scaleBarFrom.y;
+        for (double x = net.scaleBarFrom.x + 0.5; x < net.scaleBarTo.x - 0.5; x += 1.0) {
+            EXPECT_TRUE(Dark(PixelAt(picture, {x, y}))) << "scale bar at " << x;
+        }
+        EXPECT_FALSE(Dark(PixelAt(picture, {net.scaleBarTo.x + 1.0, y})));
+        EXPECT_NEAR(net.scaleBarTo.x - net.scaleBarFrom.x, 50.0, 1e-9);
+    }
+    EXPECT_GE(checked, static_cast<int>(net.faces.size()) / 2);
+    EXPECT_EQ(Occurrences(text.out, "50 mm"), pages);
 }
 
 TEST(NetTest, AFaceTooLargeForThePaperNamesTheLargestEdgeThatFits) {

@@ -52,7 +52,7 @@ mkdir -p "$work/windows/名前"
 cmp -s "$work/windows/名前/立体 8.stl" "$work/h.stl" || fail "名前/立体 8.stl is not the Linux tool's H"
 
 # Pictures are refused, before anything is written.
-for call in "--preset 8 keep.stl out.png" "--sheet all.png"; do
+for call in "--preset 8 keep.stl out.png" "--sheet all.png" "--preset 26 keep.stl --net keep.svg out.pdf"; do
   rm -rf "$work/refused" && mkdir "$work/refused"
   code=0
   # shellcheck disable=SC2086

@@ -1,0 +1,177 @@
+// The net drawn on PDF pages with cairo, in millimetres: the same marks as
+// the SVG, each page with its footer and page 1 with the legend.
+#include "export/net_pdf.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+
+#include "export/atomic_file.h"
+
+namespace {
+
+constexpr double PointsPerMillimetre = 72.0 / 25.4;
+constexpr double Pi = 3.14159265358979323846;
+constexpr const char* TextFont = "DejaVu Sans";
+
+void Path(cairo_t* cairo, const std::vector<PagePoint>& points, bool closed) {
+    cairo_new_path(cairo);
+    for (const PagePoint& p : points) cairo_line_to(cairo, p.x, p.y);
+    if (closed) cairo_close_path(cairo);
+}
+
+void CutLine(cairo_t* cairo) {
+    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cairo, CutLineWidth);
+    cairo_set_dash(cairo, nullptr, 0, 0.0);
+}
+
+void FoldLine(cairo_t* cairo, EdgeMark mark) {
+    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
+    cairo_set_line_width(cairo, FoldLineWidth);
+    if (mark == EdgeMark::Mountain) {
+        cairo_set_dash(cairo, MountainDashes, 4, 0.0);
+    } else {
+        cairo_set_dash(cairo, ValleyDashes, 2, 0.0);
+    }
+}
+
+// Centred on `at` (or starting there), turned `turn` degrees clockwise.
+void Text(cairo_t* cairo, PagePoint at, double size, double turn, const std::string& text, bool centred) {
+    cairo_save(cairo);
+    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
+    cairo_set_font_size(cairo, size);
+    cairo_translate(cairo, at.x, at.y);
+    cairo_rotate(cairo, turn * Pi / 180.0);
+    cairo_text_extents_t extents = {};
+    cairo_text_extents(cairo, text.c_str(), &extents);
+    cairo_move_to(cairo, centred ? -(extents.width / 2.0 + extents.x_bearing) : 0.0, 0.0);
+    cairo_show_text(cairo, text.c_str());
+    cairo_restore(cairo);
+}
+
+void Line(cairo_t* cairo, double x1, double y1, double x2, double y2) {
+    cairo_new_path(cairo);
+    cairo_move_to(cairo, x1, y1);
+    cairo_line_to(cairo, x2, y2);
+    cairo_stroke(cairo);
+}
+
+void Legend(cairo_t* cairo, const Net& net) {
+    const double x = net.legend.x;
+    const double y = net.legend.y + 3.0;
+    const struct {
+        const char* name;
+        bool cut;
+        EdgeMark mark;
+    } samples[] = {{"cut", true, EdgeMark::Cut},
+                   {"mountain fold", false, EdgeMark::Mountain},
+                   {"valley fold", false, EdgeMark::Valley}};
+    double at = x;
+    for (const auto& sample : samples) {
+        if (sample.cut) {
+            CutLine(cairo);
+        } else {
+            FoldLine(cairo, sample.mark);
+        }
+        Line(cairo, at, y, at + 12.0, y);
+        Text(cairo, {at + 14.0, y + 1.0}, LegendTextSize, 0.0, sample.name, false);
+        at += 45.0;
+    }
+    Path(cairo, {{at, y + 1.5}, {at + 3.0, y - 1.5}, {at + 9.0, y - 1.5}, {at + 12.0, y + 1.5}}, true);
+    cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
+    cairo_fill_preserve(cairo);
+    CutLine(cairo);
+    cairo_stroke(cairo);
+    Text(cairo, {at + 14.0, y + 1.0}, LegendTextSize, 0.0, "glue tab", false);
+    double line = y + 6.5;
+    for (const std::string& text : LegendText()) {
+        Text(cairo, {x, line}, LegendTextSize, 0.0, text, false);
+        line += 4.5;
+    }
+}
+
+void Footer(cairo_t* cairo, const Net& net, int page) {
+    const double x = net.footer.x;
+    const double y = net.footer.y + 4.0;
+    CutLine(cairo);
+    Line(cairo, x, y, x + ScaleBarMillimetres, y);
+    for (int tick = 0; tick <= 5; ++tick) {
+        const double tall = tick == 0 || tick == 5 ? 2.0 : 1.0;
+        Line(cairo, x + tick * ScaleBarMillimetres / 5.0, y - tall, x + tick * ScaleBarMillimetres / 5.0, y);
+    }
+    Text(cairo, {x + ScaleBarMillimetres / 2.0, y + 4.0}, FooterTextSize, 0.0,
+         std::to_string(static_cast<int>(ScaleBarMillimetres)) + " mm", true);
+    Text(cairo, {x + ScaleBarMillimetres + 8.0, y + 1.0}, FooterTextSize, 0.0, FooterText(net, page), false);
+}
+
+void DrawPage(cairo_t* cairo, const Net& net, int index) {
+    const NetPage& page = net.pages[index];
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+    for (const NetTabDrawing& tab : page.tabs) {
+        Path(cairo, tab.corners, true);
+        cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
+        cairo_fill_preserve(cairo);
+        CutLine(cairo);
+        cairo_stroke(cairo);
+    }
+    for (const NetFaceDrawing& face : page.faces) {
+        double rgb[3];
+        PrintedColour(net, face.faceId, rgb);
+        Path(cairo, face.corners, true);
+        cairo_set_source_rgb(cairo, rgb[0], rgb[1], rgb[2]);
+        cairo_fill(cairo);
+    }
+    for (const NetEdgeDrawing& edge : page.edges) {
+        if (edge.mark == EdgeMark::Flat) continue;
+        if (edge.mark == EdgeMark::Cut && !edge.tabbed) {
+            CutLine(cairo);
+        } else {
+            // Under a tab the cut is where the tab folds back: a mountain fold.
+            FoldLine(cairo, edge.mark == EdgeMark::Cut ? EdgeMark::Mountain : edge.mark);
+        }
+        Path(cairo, edge.points, false);
+        cairo_stroke(cairo);
+    }
+    cairo_set_dash(cairo, nullptr, 0, 0.0);
+    for (const NetText& text : page.texts) Text(cairo, text.at, text.size, text.turn, text.text, true);
+    if (index == 0) Legend(cairo, net);
+    Footer(cairo, net, index);
+}
+
+bool DrawPdf(const Net& net, const std::string& path) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), net.paperWidth * PointsPerMillimetre,
+                                                        net.paperHeight * PointsPerMillimetre);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ("Net of " + net.caption).c_str());
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "morvat-export");
+    cairo_t* cairo = cairo_create(surface);
+    cairo_select_font_face(cairo, TextFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    for (std::size_t k = 0; k < net.pages.size(); ++k) {
+        cairo_save(cairo);
+        cairo_scale(cairo, PointsPerMillimetre, PointsPerMillimetre);
+        DrawPage(cairo, net, static_cast<int>(k));
+        cairo_restore(cairo);
+        cairo_show_page(cairo);
+    }
+    const bool drawn = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cairo);
+    cairo_surface_finish(surface);
+    const bool written = drawn && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+}  // namespace
+
+bool WriteNetPdfFile(const Net& net, const std::string& path, std::string& error) {
+    const bool written = WriteThroughTemporary(
+        path, [&](const std::string& temporary) { return DrawPdf(net, temporary); }, error);
+    // The fonts stay cached in cairo and fontconfig for the whole process
+    // otherwise; the PDF is the last thing drawn.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return written;
+}
