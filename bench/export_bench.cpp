@@ -1,5 +1,5 @@
 // morvat-export's own work: the clean mesh of a small and of a busy preset,
-// and every preset written as binary STL.
+// every preset written as binary STL, and the net of a paper model.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +10,8 @@
 
 #include "export/atomic_file.h"
 #include "export/mesh_writers.h"
+#include "export/net.h"
+#include "export/net_svg.h"
 #include "geometry/selection.h"
 #include "solid/solid.h"
 
@@ -28,6 +30,19 @@ void BuildOnce() {
         return true;
     }();
     benchmark::DoNotOptimize(built);
+}
+
+// The mesh, the net laid out on A4 with the icosahedron's edge 30 mm (at
+// which the faces of 8: H fit), and its SVG text.
+bool NetOf(const char* letters, const char* caption, std::string& svg, std::string& error) {
+    const SolidMesh mesh = BuildSolid(FlagsOf(letters).data(), false);
+    NetOptions options;
+    options.edgeMillimetres = 30.0;
+    options.caption = caption;
+    Net net;
+    if (!BuildNet(mesh, options, net, error)) return false;
+    svg = NetSvg(net);
+    return true;
 }
 
 void BenchmarkMesh(benchmark::State& state, const char* letters) {
@@ -78,3 +93,36 @@ static void BM_WriteAll60PresetsAsStl(benchmark::State& state) {
     rmdir(folder);
 }
 BENCHMARK(BM_WriteAll60PresetsAsStl)->Unit(benchmark::kMillisecond);
+
+// cppcheck-suppress constParameterCallback
+static void BM_Net_8_H(benchmark::State& state) {
+    BuildOnce();
+    for ([[maybe_unused]] auto _ : state) {
+        std::string svg;
+        std::string error;
+        if (!NetOf("UVW", "8: H", svg, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(svg);
+    }
+}
+BENCHMARK(BM_Net_8_H)->Unit(benchmark::kMillisecond);
+
+// The nets of all 60 presets, each from its mesh to its SVG text.
+// cppcheck-suppress constParameterCallback
+static void BM_NetAll60Presets(benchmark::State& state) {
+    BuildOnce();
+    for ([[maybe_unused]] auto _ : state) {
+        for (const Preset& preset : PresetTable) {
+            std::string svg;
+            std::string error;
+            if (!NetOf(preset.letters, preset.caption, svg, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            benchmark::DoNotOptimize(svg);
+        }
+    }
+}
+BENCHMARK(BM_NetAll60Presets)->Unit(benchmark::kMillisecond);
