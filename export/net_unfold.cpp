@@ -232,6 +232,25 @@ std::vector<std::vector<int>> JoinsOf(CuttingState& state, const std::vector<int
     return result;
 }
 
+// A cut between two faces of one piece that meet along it on the paper as
+// well (around a corner whose faces add up to a full turn) would be a slit
+// glued back without a tab: the paper is left whole there, as a fold.
+void CloseSlits(CuttingState& state) {
+    for (std::size_t e = 0; e < state.surface.edges.size(); ++e) {
+        const NetEdge& edge = state.surface.edges[e];
+        const int a = edge.faces[0];
+        const int b = edge.faces[1];
+        if (state.fold[e] || Find(state.parent, a) != Find(state.parent, b)) continue;
+        bool meet = true;
+        for (const int v : edge.vertices) {
+            const Point2 p = PlacedCorner(state, a, v);
+            const Point2 q = PlacedCorner(state, b, v);
+            meet = meet && std::hypot(p.x - q.x, p.y - q.y) <= PaperTolerance;
+        }
+        state.fold[e] = meet;
+    }
+}
+
 // How many faces the pieces of a join hold together.
 int FacesJoined(CuttingState& state, const std::vector<int>& edges) {
     std::set<int> roots;
@@ -278,6 +297,7 @@ NetCutting CutSurface(const NetSurface& surface, const std::vector<NetSymmetry>&
         }
         if (most >= faceCount) break;
     }
+    CloseSlits(state);
     NetCutting cutting;
     cutting.fold = state.fold;
     cutting.placement = state.placement;
