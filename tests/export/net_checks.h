@@ -1,0 +1,30 @@
+// Proving a net from its SVG alone: folded back along its folds and glued
+// along its cuts it must be the mesh, and nothing on a page may overlap.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tests/export/net_reading.h"
+
+// Folds every piece and glues the pieces; for each closed part, moves the
+// result onto the mesh by its first face and returns how far the farthest
+// corner of any face lies from its mesh vertex (model units). Cuts whose
+// number is not on exactly two sides are named in `trouble`.
+double RefoldError(const SvgNet& net, const OffMesh& mesh, std::string& trouble);
+
+// Each face's corners are the outline of its facets, in order: the mesh's
+// faces that are not drawn, or drawn twice, or drawn with another outline
+// are named.
+std::string FacesAgainstMesh(const SvgNet& net, const OffMesh& mesh);
+
+using Triangle = std::array<P2, 3>;
+double Cross2(P2 o, P2 a, P2 b);
+double SignedArea(const std::vector<P2>& p);
+// A simple polygon cut into triangles; empty when it is not simple.
+std::vector<Triangle> Triangles(std::vector<P2> polygon);
+
+// Every face and tab that overlaps another, or lies outside its page's
+// printable area or is not a simple polygon.
+std::string Overlaps(const SvgNet& net);
