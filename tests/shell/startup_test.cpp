@@ -115,6 +115,7 @@ TEST_F(ShellSession, ResizingRepaintsTheWholePictureAtTheNewSize) {
 // the far corner), not a corner of a larger viewport.
 struct ScreenScale {
     int dotsPerInch;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     int clientSide;  // device pixels
 };
 void PrintTo(const ScreenScale& s, std::ostream* os) { *os << s.dotsPerInch << " dpi"; }
