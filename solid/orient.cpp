@@ -101,9 +101,16 @@ namespace {
 // nothing is decided.
 bool FollowSheets(const PolygonSoup& soup, const std::vector<Plane>& planes, std::vector<bool>& reverse) {
     const std::vector<SideUse> uses = SideUses(soup);
-    // Each polygon's partners across two-polygon sides, and whether the
-    // partner runs the side the same way (then one of them must turn).
-    std::vector<std::vector<std::pair<int, bool>>> partners(soup.polygons.size());
+    // Each two-polygon side, both ways: a polygon, its partner across the
+    // side, and whether the partner runs the side the same way (then one of
+    // them must turn); sorted by polygon, so each polygon's partners are one
+    // run.
+    struct Partner {
+        int polygon;
+        int partner;
+        bool sameWay;
+    };
+    std::vector<Partner> partners;
     for (std::size_t run = 0, end = 0; run < uses.size(); run = end) {
         while (end < uses.size() && uses[end].side == uses[run].side) ++end;
         if ((end - run) % 2 == 1) return false;  // an open side
@@ -111,9 +118,15 @@ bool FollowSheets(const PolygonSoup& soup, const std::vector<Plane>& planes, std
         const SideUse& one = uses[run];
         const SideUse& other = uses[run + 1];
         const bool sameWay = one.upward == other.upward;
-        partners[one.polygon].push_back({other.polygon, sameWay});
-        partners[other.polygon].push_back({one.polygon, sameWay});
+        partners.push_back({one.polygon, other.polygon, sameWay});
+        partners.push_back({other.polygon, one.polygon, sameWay});
     }
+    std::sort(partners.begin(), partners.end(), [](const Partner& x, const Partner& y) {
+        return x.polygon < y.polygon || (x.polygon == y.polygon && x.partner < y.partner);
+    });
+    std::vector<std::size_t> firstPartner(soup.polygons.size() + 1, 0);
+    for (const Partner& p : partners) ++firstPartner[static_cast<std::size_t>(p.polygon) + 1];
+    for (std::size_t i = 1; i < firstPartner.size(); ++i) firstPartner[i] += firstPartner[i - 1];
     std::vector<signed char> decided(soup.polygons.size(), -1);
     std::vector<int> sheet;
     for (std::size_t first = 0; first < soup.polygons.size(); ++first) {
@@ -124,8 +137,9 @@ bool FollowSheets(const PolygonSoup& soup, const std::vector<Plane>& planes, std
         while (!sheet.empty()) {
             const int p = sheet.back();
             sheet.pop_back();
-            for (const auto& [partner, sameWay] : partners[p]) {
-                const signed char turn = static_cast<signed char>(sameWay ? 1 - decided[p] : decided[p]);
+            for (std::size_t k = firstPartner[p]; k < firstPartner[p + 1]; ++k) {
+                const int partner = partners[k].partner;
+                const signed char turn = static_cast<signed char>(partners[k].sameWay ? 1 - decided[p] : decided[p]);
                 if (decided[partner] < 0) {
                     decided[partner] = turn;
                     sheet.push_back(partner);

@@ -1,7 +1,7 @@
 // No T-junctions: where a corner of one polygon lies on a side of another,
 // that side gets the corner too, so every side is shared vertex for vertex.
 #include <algorithm>
-#include <map>
+#include <iterator>
 #include <numeric>
 #include <utility>
 
@@ -67,9 +67,21 @@ std::vector<int> VerticesOnSide(const PolygonSoup& soup, const ByX& byX, int a, 
 
 void SplitSides(PolygonSoup& soup) {
     const ByX byX = SortByX(soup);
-    // Most sides belong to two polygons: each is searched once, from its
-    // lower vertex index.
-    std::map<std::pair<int, int>, std::vector<int>> searched;
+    // Most sides belong to two polygons: each side is searched once, from
+    // its lower vertex index, and its finds kept in one list.
+    const std::vector<SideUse> uses = SideUses(soup);
+    std::vector<std::pair<int, int>> sides;
+    std::vector<std::size_t> firstFound;  // side i's finds: found[firstFound[i] .. firstFound[i + 1])
+    std::vector<int> found;
+    for (const SideUse& use : uses) {
+        if (!sides.empty() && sides.back() == use.side) continue;
+        sides.push_back(use.side);
+        firstFound.push_back(found.size());
+        const std::vector<int> between = VerticesOnSide(soup, byX, use.side.first, use.side.second);
+        found.insert(found.end(), between.begin(), between.end());
+    }
+    firstFound.push_back(found.size());
+
     for (std::vector<int>& polygon : soup.polygons) {
         std::vector<int> split;
         const std::size_t n = polygon.size();
@@ -78,14 +90,13 @@ void SplitSides(PolygonSoup& soup) {
             const int b = polygon[(k + 1) % n];
             split.push_back(a);
             const std::pair<int, int> side{std::min(a, b), std::max(a, b)};
-            auto found = searched.find(side);
-            if (found == searched.end()) {
-                found = searched.emplace(side, VerticesOnSide(soup, byX, side.first, side.second)).first;
-            }
+            const std::size_t i = static_cast<std::size_t>(std::lower_bound(sides.begin(), sides.end(), side) - sides.begin());
+            const auto first = found.begin() + static_cast<std::ptrdiff_t>(firstFound[i]);
+            const auto last = found.begin() + static_cast<std::ptrdiff_t>(firstFound[i + 1]);
             if (a < b) {
-                split.insert(split.end(), found->second.begin(), found->second.end());
+                split.insert(split.end(), first, last);
             } else {
-                split.insert(split.end(), found->second.rbegin(), found->second.rend());
+                split.insert(split.end(), std::make_reverse_iterator(last), std::make_reverse_iterator(first));
             }
         }
         polygon = std::move(split);
