@@ -143,41 +143,6 @@ double AdmeshFigure(const std::string& report, const std::string& name) {
     return std::strtod(report.c_str() + colon + 1, nullptr);
 }
 
-struct OffMesh {
-    std::vector<std::array<double, 3>> vertices;
-    std::vector<std::vector<int>> faces;
-    std::vector<std::array<double, 3>> colours;  // one per face, red, green, blue from 0 to 1
-};
-
-OffMesh ReadOff(const std::string& text) {
-    std::istringstream in(text);
-    std::string magic;
-    std::size_t vertexCount = 0;
-    std::size_t faceCount = 0;
-    std::size_t edges = 0;
-    in >> magic >> vertexCount >> faceCount >> edges;
-    OffMesh mesh;
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        std::array<double, 3> v{};
-        in >> v[0] >> v[1] >> v[2];
-        mesh.vertices.push_back(v);
-    }
-    std::string line;
-    std::getline(in, line);
-    for (std::size_t i = 0; i < faceCount && std::getline(in, line); ++i) {
-        std::istringstream face(line);
-        std::size_t n = 0;
-        face >> n;
-        std::vector<int> corners(n);
-        for (int& corner : corners) face >> corner;
-        mesh.faces.push_back(corners);
-        std::array<double, 3> colour = {-1.0, -1.0, -1.0};
-        face >> colour[0] >> colour[1] >> colour[2];
-        mesh.colours.push_back(colour);
-    }
-    return mesh;
-}
-
 // An OBJ file as a mesh, with the material each face was given by the
 // "usemtl" before it, and the material library it names.
 struct ObjMesh {

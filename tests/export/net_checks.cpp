@@ -150,7 +150,7 @@ Shape ShapeOf(const std::string& name, int page, const std::vector<P2>& outline)
 
 }  // namespace
 
-double RefoldError(const SvgNet& net, const OffMesh& mesh, std::string& trouble) {
+double RefoldError(const SvgNet& net, const NetMesh& mesh, std::string& trouble) {
     std::map<int, int> indexOf;
     for (std::size_t k = 0; k < net.faces.size(); ++k) indexOf[net.faces[k].id] = static_cast<int>(k);
     std::vector<std::vector<std::pair<int, Joint>>> around(net.faces.size());
@@ -207,7 +207,7 @@ double RefoldError(const SvgNet& net, const OffMesh& mesh, std::string& trouble)
     return worst;
 }
 
-std::string FacesAgainstMesh(const SvgNet& net, const OffMesh& mesh) {
+std::string FacesAgainstMesh(const SvgNet& net, const NetMesh& mesh) {
     std::string trouble;
     std::vector<int> drawn(mesh.faces.size(), 0);
     for (const SvgFace& face : net.faces) {

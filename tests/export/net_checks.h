@@ -12,12 +12,12 @@
 // result onto the mesh by its first face and returns how far the farthest
 // corner of any face lies from its mesh vertex (model units). Cuts whose
 // number is not on exactly two sides are named in `trouble`.
-double RefoldError(const SvgNet& net, const OffMesh& mesh, std::string& trouble);
+double RefoldError(const SvgNet& net, const NetMesh& mesh, std::string& trouble);
 
 // Each face's corners are the outline of its facets, in order: the mesh's
 // faces that are not drawn, or drawn twice, or drawn with another outline
 // are named.
-std::string FacesAgainstMesh(const SvgNet& net, const OffMesh& mesh);
+std::string FacesAgainstMesh(const SvgNet& net, const NetMesh& mesh);
 
 using Triangle = std::array<P2, 3>;
 double Cross2(P2 o, P2 a, P2 b);

@@ -37,13 +37,6 @@ std::vector<P2> PointsOf(const std::string& text) {
 
 }  // namespace
 
-std::string Attribute(const std::string& svg, std::size_t at, const std::string& name) {
-    const std::size_t end = svg.find('>', at);
-    const std::size_t start = svg.find(" " + name + "=\"", at);
-    if (start == std::string::npos || start > end) return "";
-    const std::size_t value = start + name.size() + 3;
-    return svg.substr(value, svg.find('"', value) - value);
-}
 
 SvgNet ReadNet(const std::string& svg) {
     SvgNet net;
@@ -114,32 +107,15 @@ SvgNet ReadNet(const std::string& svg) {
     return net;
 }
 
-OffMesh ReadOff(const std::string& text) {
-    std::istringstream in(text);
-    std::string magic;
-    std::size_t vertices = 0;
-    std::size_t faces = 0;
-    std::size_t edges = 0;
-    in >> magic >> vertices >> faces >> edges;
-    OffMesh mesh;
-    for (std::size_t v = 0; v < vertices; ++v) {
-        V3 p{};
-        in >> p.x >> p.y >> p.z;
-        mesh.vertices.push_back(p);
-    }
-    for (std::size_t f = 0; f < faces; ++f) {
-        std::size_t n = 0;
-        in >> n;
-        std::vector<int> corners(n);
-        for (int& c : corners) in >> c;
-        double colour = 0.0;
-        for (int c = 0; c < 3; ++c) in >> colour;
-        mesh.faces.push_back(corners);
-    }
+NetMesh ReadNetMesh(const std::string& offText) {
+    const OffMesh off = ReadOff(offText);
+    NetMesh mesh;
+    for (const auto& v : off.vertices) mesh.vertices.push_back({v[0], v[1], v[2]});
+    mesh.faces = off.faces;
     return mesh;
 }
 
-double MeshArea(const OffMesh& mesh) {
+double MeshArea(const NetMesh& mesh) {
     double twice = 0.0;
     for (const std::vector<int>& face : mesh.faces) {
         V3 normal{0.0, 0.0, 0.0};

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/export/tool_run.h"
+
 // Paper points with y up, as the printed side is seen: the SVG's y turned.
 struct P2 {
     double x;
@@ -76,7 +78,8 @@ struct V3 {
     double z;
 };
 
-struct OffMesh {
+// The exported mesh as the net checks read it: corners as V3.
+struct NetMesh {
     std::vector<V3> vertices;
     std::vector<std::vector<int>> faces;
 };
@@ -91,8 +94,6 @@ inline V3 Cross(const V3& a, const V3& b) {
 inline double Length(const V3& a) { return std::sqrt(Dot(a, a)); }
 inline V3 Unit(const V3& a) { return a * (1.0 / Length(a)); }
 
-// The value of the attribute `name` in the element starting at `at`.
-std::string Attribute(const std::string& svg, std::size_t at, const std::string& name);
 SvgNet ReadNet(const std::string& svg);
-OffMesh ReadOff(const std::string& text);
-double MeshArea(const OffMesh& mesh);
+NetMesh ReadNetMesh(const std::string& offText);
+double MeshArea(const NetMesh& mesh);

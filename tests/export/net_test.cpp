@@ -62,7 +62,7 @@ TEST(NetTest, EveryPieceFoldsBackIntoTheMesh) {
             RunTool(With(c.selection, {"--all-copies", "--net", "all.svg", "mesh.off"}), folder.Path(""));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const SvgNet net = ReadNet(ReadFile(folder.Path("all.svg")));
-        const OffMesh mesh = ReadOff(ReadFile(folder.Path("mesh.off")));
+        const NetMesh mesh = ReadNetMesh(ReadFile(folder.Path("mesh.off")));
         ASSERT_FALSE(net.faces.empty());
         EXPECT_NEAR(net.millimetresPerUnit, c.edgeMillimetres / unitEdge, 1e-9);
         EXPECT_EQ(FacesAgainstMesh(net, mesh), "");
@@ -94,7 +94,7 @@ TEST(NetTest, EachKindDrawnOnceWithItsCopiesCoversTheSurface) {
         const ToolRun run = RunTool(With(c.selection, {"--net", "kinds.svg", "mesh.off"}), folder.Path(""));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const SvgNet net = ReadNet(ReadFile(folder.Path("kinds.svg")));
-        const OffMesh mesh = ReadOff(ReadFile(folder.Path("mesh.off")));
+        const NetMesh mesh = ReadNetMesh(ReadFile(folder.Path("mesh.off")));
         const double scale = net.millimetresPerUnit;
         double paper = 0.0;
         std::map<int, int> copiesOfPiece;

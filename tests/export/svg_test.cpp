@@ -33,14 +33,6 @@ struct PageRegion {
     std::vector<double> y;
 };
 
-// The value of the attribute `name` in the element starting at `at`.
-std::string Attribute(const std::string& svg, std::size_t at, const std::string& name) {
-    const std::size_t end = svg.find('>', at);
-    const std::size_t start = svg.find(" " + name + "=\"", at);
-    if (start == std::string::npos || start > end) return "";
-    const std::size_t value = start + name.size() + 3;
-    return svg.substr(value, svg.find('"', value) - value);
-}
 
 std::vector<double> Numbers(const std::string& text) {
     std::vector<double> numbers;

@@ -113,3 +113,40 @@ bool ReadPng(const std::string& path, PngPicture& picture) {
     cairo_surface_destroy(surface);
     return true;
 }
+
+std::string Attribute(const std::string& svg, std::size_t at, const std::string& name) {
+    const std::size_t end = svg.find('>', at);
+    const std::size_t start = svg.find(" " + name + "=\"", at);
+    if (start == std::string::npos || start > end) return "";
+    const std::size_t value = start + name.size() + 3;
+    return svg.substr(value, svg.find('"', value) - value);
+}
+
+OffMesh ReadOff(const std::string& text) {
+    std::istringstream in(text);
+    std::string magic;
+    std::size_t vertexCount = 0;
+    std::size_t faceCount = 0;
+    std::size_t edges = 0;
+    in >> magic >> vertexCount >> faceCount >> edges;
+    OffMesh mesh;
+    for (std::size_t i = 0; i < vertexCount; ++i) {
+        std::array<double, 3> v{};
+        in >> v[0] >> v[1] >> v[2];
+        mesh.vertices.push_back(v);
+    }
+    std::string line;
+    std::getline(in, line);
+    for (std::size_t i = 0; i < faceCount && std::getline(in, line); ++i) {
+        std::istringstream face(line);
+        std::size_t n = 0;
+        face >> n;
+        std::vector<int> corners(n);
+        for (int& corner : corners) face >> corner;
+        mesh.faces.push_back(corners);
+        std::array<double, 3> colour = {-1.0, -1.0, -1.0};
+        face >> colour[0] >> colour[1] >> colour[2];
+        mesh.colours.push_back(colour);
+    }
+    return mesh;
+}

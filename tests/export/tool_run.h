@@ -2,6 +2,8 @@
 // private folder, and reading back what it wrote.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,3 +52,16 @@ struct PngPicture {
     std::vector<std::uint32_t> pixels;
 };
 bool ReadPng(const std::string& path, PngPicture& picture);
+
+// The value of the attribute `name` in the SVG element starting at `at`;
+// empty when the element has none.
+std::string Attribute(const std::string& svg, std::size_t at, const std::string& name);
+
+// An OFF file as written: corners, faces by corner index, and each face's
+// colour (red, green, blue from 0 to 1; -1 where a face has none).
+struct OffMesh {
+    std::vector<std::array<double, 3>> vertices;
+    std::vector<std::vector<int>> faces;
+    std::vector<std::array<double, 3>> colours;
+};
+OffMesh ReadOff(const std::string& text);
