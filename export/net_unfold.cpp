@@ -44,10 +44,11 @@ int Find(std::vector<int>& parent, int i) {
     return i;
 }
 
-PlacedFace PlaceFace(const NetFace& face, const Motion2& motion) {
+// Convex parts moved by the motion, with their boxes and the whole's.
+PlacedFace MovedParts(const std::vector<std::vector<Point2>>& parts, const Motion2& motion) {
     PlacedFace placed;
     std::vector<Point2> all;
-    for (const std::vector<Point2>& part : face.convexParts) {
+    for (const std::vector<Point2>& part : parts) {
         std::vector<Point2> moved;
         moved.reserve(part.size());
         for (const Point2& p : part) moved.push_back(Apply(motion, p));
@@ -59,20 +60,9 @@ PlacedFace PlaceFace(const NetFace& face, const Motion2& motion) {
     return placed;
 }
 
-PlacedFace MovePlaced(const PlacedFace& face, const Motion2& motion) {
-    PlacedFace moved;
-    std::vector<Point2> all;
-    for (const std::vector<Point2>& part : face.parts) {
-        std::vector<Point2> turned;
-        turned.reserve(part.size());
-        for (const Point2& p : part) turned.push_back(Apply(motion, p));
-        moved.partBoxes.push_back(BoxOf(turned));
-        all.insert(all.end(), turned.begin(), turned.end());
-        moved.parts.push_back(turned);
-    }
-    moved.box = BoxOf(all);
-    return moved;
-}
+PlacedFace PlaceFace(const NetFace& face, const Motion2& motion) { return MovedParts(face.convexParts, motion); }
+
+PlacedFace MovePlaced(const PlacedFace& face, const Motion2& motion) { return MovedParts(face.parts, motion); }
 
 bool FacesOverlap(const PlacedFace& a, const PlacedFace& b) {
     if (!BoxesMeet(a.box, b.box, -PaperTolerance)) return false;
