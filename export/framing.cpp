@@ -63,7 +63,7 @@ struct Sight {
 };
 
 Sight SightFrom(const Camera& camera) {
-    Sight sight;
+    Sight sight{};
     sight.eye = {camera.eye[0], camera.eye[1], camera.eye[2]};
     sight.forward =
         Unit({camera.centre[0] - camera.eye[0], camera.centre[1] - camera.eye[1], camera.centre[2] - camera.eye[2]});

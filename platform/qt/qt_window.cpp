@@ -193,7 +193,7 @@ int QtBackend::DotsPerInch(BackendWindow* backendWindow) {
     // Qt scales nothing here (QtStart), so the screen's font dots per inch
     // (Xft.dpi) is the desktop's scale, as a Windows desktop's DPI is.
     const QScreen* screen = native != nullptr ? native->screen() : QGuiApplication::primaryScreen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : USER_DEFAULT_SCREEN_DPI;
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : static_cast<int>(USER_DEFAULT_SCREEN_DPI);
 }
 
 namespace {
