@@ -7,22 +7,14 @@
 #include <map>
 #include <numeric>
 #include <utility>
+#include <numbers>
 
 #include "export/net_steps.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 
 using DirectedSide = std::pair<int, int>;
-
-int Find(std::vector<int>& parent, int i) {
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
-}
 
 // The sides of a union of facets that no other facet of it runs back, start
 // vertex to end vertex, and how many there are (a corner met twice is
@@ -83,8 +75,8 @@ std::vector<std::vector<int>> GroupFacets(const SolidMesh& mesh, const std::map<
             if (across == facetOfSide.end()) continue;
             const int g = across->second;
             if (mesh.faces[g].faceId != mesh.faces[f].faceId) continue;
-            const int rootF = Find(parent, f);
-            const int rootG = Find(parent, g);
+            const int rootF = FindRoot(parent, f);
+            const int rootG = FindRoot(parent, g);
             if (rootF == rootG) continue;
             std::vector<int> joined = members[rootF];
             joined.insert(joined.end(), members[rootG].begin(), members[rootG].end());
@@ -96,7 +88,7 @@ std::vector<std::vector<int>> GroupFacets(const SolidMesh& mesh, const std::map<
     }
     std::vector<std::vector<int>> groups;
     for (int f = 0; f < count; ++f) {
-        if (Find(parent, f) != f) continue;
+        if (FindRoot(parent, f) != f) continue;
         std::vector<int> group = members[f];
         std::sort(group.begin(), group.end());
         groups.push_back(group);
@@ -137,7 +129,7 @@ double Dihedral(const NetSurface& surface, const NetEdge& edge) {
     const Vec3& a = surface.faces[edge.faces[0]].normal;
     const Vec3& b = surface.faces[edge.faces[1]].normal;
     const double turn = std::atan2(Dot(Cross(a, b), along), Dot(a, b));
-    return 180.0 - turn * 180.0 / Pi;
+    return 180.0 - turn * 180.0 / std::numbers::pi;
 }
 
 // Splits each face's outline into runs shared with one neighbour, and makes

@@ -10,14 +10,6 @@
 
 namespace {
 
-int Find(std::vector<int>& parent, int i) {
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
-}
-
 bool KeepsFolds(const NetSymmetry& symmetry, const NetCutting& cutting) {
     for (std::size_t e = 0; e < cutting.fold.size(); ++e) {
         if (cutting.fold[e] && !cutting.fold[symmetry.edgeImage[e]]) return false;
@@ -69,10 +61,10 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
         for (int e = 0; e < edgeCount; ++e) {
             if (cutting.fold[e]) continue;
             const int image = symmetry.edgeImage[e];
-            edgeParent[Find(edgeParent, e)] = Find(edgeParent, image);
+            edgeParent[FindRoot(edgeParent, e)] = FindRoot(edgeParent, image);
             const int turned = surface.edges[image].faces[0] == symmetry.faceImage[surface.edges[e].faces[0]] ? 0 : 1;
-            sideParent[Find(sideParent, 2 * e)] = Find(sideParent, 2 * image + turned);
-            sideParent[Find(sideParent, 2 * e + 1)] = Find(sideParent, 2 * image + 1 - turned);
+            sideParent[FindRoot(sideParent, 2 * e)] = FindRoot(sideParent, 2 * image + turned);
+            sideParent[FindRoot(sideParent, 2 * e + 1)] = FindRoot(sideParent, 2 * image + 1 - turned);
         }
     }
     kinds.cutClass.assign(edgeCount, -1);
@@ -82,23 +74,23 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
     int classes = 0;
     for (int e = 0; e < edgeCount; ++e) {
         if (cutting.fold[e]) continue;
-        int& number = classOfRoot[Find(edgeParent, e)];
+        int& number = classOfRoot[FindRoot(edgeParent, e)];
         if (number < 0) {
             number = classes++;
             // The first edge of the class chooses the side with the larger tab.
             int side = 0;
-            if (Find(sideParent, 2 * e) == Find(sideParent, 2 * e + 1)) {
+            if (FindRoot(sideParent, 2 * e) == FindRoot(sideParent, 2 * e + 1)) {
                 side = BothHalves;
             } else {
                 const double on0 = std::fabs(PolygonArea(TabShape(surface, e, 0, false, TabHeight)));
                 const double on1 = std::fabs(PolygonArea(TabShape(surface, e, 1, false, TabHeight)));
                 side = on1 > on0 + PaperTolerance ? 1 : 0;
             }
-            tabbedSideRoot.push_back(side == BothHalves ? -1 : Find(sideParent, 2 * e + side));
+            tabbedSideRoot.push_back(side == BothHalves ? -1 : FindRoot(sideParent, 2 * e + side));
         }
         kinds.cutClass[e] = number;
         const int root = tabbedSideRoot[number];
-        kinds.tabSide[e] = root < 0 ? BothHalves : (Find(sideParent, 2 * e) == root ? 0 : 1);
+        kinds.tabSide[e] = root < 0 ? BothHalves : (FindRoot(sideParent, 2 * e) == root ? 0 : 1);
     }
 }
 

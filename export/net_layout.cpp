@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <numbers>
 
 #include "export/net_steps.h"
 #include "geometry/model.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 constexpr double MarginMillimetres = 10.0;
 constexpr double FooterHeight = 12.0;  // scale bar and the page's caption, every page
 constexpr double LegendHeight = 16.0;  // page 1
@@ -130,7 +130,7 @@ double TurnFor(const NetPage& marks, const NetPaperRoom& room) {
     turned.reserve(hull.size());
     for (const Point2& p : hull) turned.push_back(Apply(Turn(turn), p));
     const Box2 box = BoxOf(turned);
-    if (box.top - box.bottom > box.right - box.left && box.top - box.bottom <= width) turn += Pi / 2.0;
+    if (box.top - box.bottom > box.right - box.left && box.top - box.bottom <= width) turn += std::numbers::pi / 2.0;
     return turn;
 }
 
@@ -157,11 +157,11 @@ void PutOnPage(const Drawn& piece, PagePoint at, NetPage& page) {
     }
     for (NetText text : piece.marks.texts) {
         text.at = place(text.at);
-        text.turn = -(text.turn + piece.turn * 180.0 / Pi);
+        text.turn = -(text.turn + piece.turn * 180.0 / std::numbers::pi);
         text.turn -= 360.0 * std::floor((text.turn + 180.0) / 360.0);
         if (text.label && std::fabs(text.turn) > 90.0) {
             // Upside down: turned about the text's middle instead.
-            const double radians = text.turn * Pi / 180.0;
+            const double radians = text.turn * std::numbers::pi / 180.0;
             const PagePoint up{std::sin(radians), -std::cos(radians)};
             text.at = {text.at.x + up.x * text.size * 0.7, text.at.y + up.y * text.size * 0.7};
             text.turn += text.turn > 0.0 ? -180.0 : 180.0;

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numbers>
 
 #include "export/net_steps.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979323846;
 // A tab leaves its edge at this angle at most, narrower where the face it
 // is glued under has a sharper corner; one lower than this is not glued.
-constexpr double TabAngle = 45.0 * Pi / 180.0;
+constexpr double TabAngle = 45.0 * std::numbers::pi / 180.0;
 constexpr double SmallestTab = 0.8;
 constexpr double NumberSize = 3.0;
 constexpr double SmallestText = 0.6;
@@ -29,7 +29,7 @@ double CornerAngle(const NetFace& face, int vertex) {
     const Point2 next = face.flat[(k + 1) % n] - here;
     const Point2 previous = face.flat[(k + n - 1) % n] - here;
     const double angle = std::atan2(Cross2(next, previous), Dot2(next, previous));
-    return angle < 0.0 ? angle + 2.0 * Pi : angle;
+    return angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle;
 }
 
 // How far the face's corners reach from the line through a and b: the
@@ -103,7 +103,7 @@ NetText Label(const NetSurface& surface, const NetCutting& cutting, const std::v
     Point2 at = Centroid(flat);
     const Point2 up = Point2{-longest.y, longest.x} * (1.0 / length);
     at = at - up * (size * 0.35);
-    return {ToPage(at), size, std::atan2(longest.y, longest.x) * 180.0 / Pi, text, true};
+    return {ToPage(at), size, std::atan2(longest.y, longest.x) * 180.0 / std::numbers::pi, text, true};
 }
 
 bool TabFits(const std::vector<Point2>& tab, const std::vector<std::vector<Point2>>& taken) {
@@ -130,8 +130,8 @@ std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool
         b = (a + b) * 0.5;
         angleB = TabAngle;
     }
-    angleA = std::min(angleA, Pi / 2.0);
-    angleB = std::min(angleB, Pi / 2.0);
+    angleA = std::min(angleA, std::numbers::pi / 2.0);
+    angleB = std::min(angleB, std::numbers::pi / 2.0);
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     double nearest = 0.0;
     double farthest = 0.0;
@@ -213,7 +213,7 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
             const Point2 along = (b - a) * (1.0 / length);
             const Point2 in{-along.y, along.x};
             const Point2 at = (a + b) * 0.5 + in * NumberGap;
-            page.texts.push_back({ToPage(at), size, std::atan2(along.y, along.x) * 180.0 / Pi, digits, false});
+            page.texts.push_back({ToPage(at), size, std::atan2(along.y, along.x) * 180.0 / std::numbers::pi, digits, false});
         }
     }
     page.texts.push_back(Label(surface, cutting, faces, label));

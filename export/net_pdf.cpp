@@ -7,13 +7,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "export/atomic_file.h"
 
 namespace {
 
 constexpr double PointsPerMillimetre = 72.0 / 25.4;
-constexpr double Pi = 3.14159265358979323846;
 constexpr const char* TextFont = "DejaVu Sans";
 
 void Path(cairo_t* cairo, const std::vector<PagePoint>& points, bool closed) {
@@ -44,7 +44,7 @@ void Text(cairo_t* cairo, PagePoint at, double size, double turn, const std::str
     cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
     cairo_set_font_size(cairo, size);
     cairo_translate(cairo, at.x, at.y);
-    cairo_rotate(cairo, turn * Pi / 180.0);
+    cairo_rotate(cairo, turn * std::numbers::pi / 180.0);
     cairo_text_extents_t extents = {};
     cairo_text_extents(cairo, text.c_str(), &extents);
     cairo_move_to(cairo, centred ? -(extents.width / 2.0 + extents.x_bearing) : 0.0, 0.0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "export/net_steps.h"
 
@@ -11,7 +12,6 @@ namespace {
 // Besides every side of the hull laid along the page's width or height,
 // turns in steps of this many degrees are tried.
 constexpr int TurnStepDegrees = 3;
-constexpr double Pi = 3.14159265358979323846;
 
 // The hull's bounding box after a turn: width and height.
 void TurnedExtent(const std::vector<Point2>& hull, double turn, double& width, double& height) {
@@ -35,13 +35,13 @@ void TurnedExtent(const std::vector<Point2>& hull, double turn, double& width, d
 
 std::vector<double> TurnsToTry(const std::vector<Point2>& hull) {
     std::vector<double> turns;
-    for (int degrees = 0; degrees < 180; degrees += TurnStepDegrees) turns.push_back(degrees * Pi / 180.0);
+    for (int degrees = 0; degrees < 180; degrees += TurnStepDegrees) turns.push_back(degrees * std::numbers::pi / 180.0);
     for (std::size_t k = 0; k < hull.size(); ++k) {
         const Point2 side = hull[(k + 1) % hull.size()] - hull[k];
         if (side.x == 0.0 && side.y == 0.0) continue;
         const double along = -std::atan2(side.y, side.x);  // the side turned onto the x axis
         turns.push_back(along);
-        turns.push_back(along + Pi / 2.0);
+        turns.push_back(along + std::numbers::pi / 2.0);
     }
     return turns;
 }
@@ -167,4 +167,12 @@ double LargestFitScale(const std::vector<Point2>& hull, double width, double hei
         best = std::max(best, std::min(width / w, height / h));
     }
     return best;
+}
+
+int FindRoot(std::vector<int>& parent, int i) {
+    while (parent[i] != i) {
+        parent[i] = parent[parent[i]];
+        i = parent[i];
+    }
+    return i;
 }

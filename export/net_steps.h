@@ -38,6 +38,9 @@ Motion2 Compose(const Motion2& outer, const Motion2& inner);  // outer after inn
 Motion2 MotionOnto(Point2 from0, Point2 from1, Point2 to0, Point2 to1);
 Motion2 Turn(double radians);
 
+// The root of i's set in a union-find forest, halving the path on the way.
+int FindRoot(std::vector<int>& parent, int i);
+
 struct Box2 {
     double left;
     double bottom;

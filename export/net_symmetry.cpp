@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "export/net_steps.h"
 #include "geometry/model.h"
@@ -14,7 +15,6 @@ namespace {
 
 using Matrix = std::array<double, 9>;
 
-constexpr double Pi = 3.14159265358979323846;
 // Places and directions closer than this (model units) are the same.
 constexpr double SameTolerance = 1e-6;
 
@@ -44,7 +44,7 @@ bool Same(const Matrix& a, const Matrix& b) {
 
 Matrix RotationAbout(const Vec3& axis, double turns) {
     const Vec3 u = Normalized(axis);
-    const double angle = turns * 2.0 * Pi;
+    const double angle = turns * 2.0 * std::numbers::pi;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     const double t = 1.0 - c;

@@ -36,14 +36,6 @@ struct CuttingState {
     std::vector<bool> fold;
 };
 
-int Find(std::vector<int>& parent, int i) {
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
-}
-
 // Convex parts moved by the motion, with their boxes and the whole's.
 PlacedFace MovedParts(const std::vector<std::vector<Point2>>& parts, const Motion2& motion) {
     PlacedFace placed;
@@ -93,7 +85,7 @@ Point2 PlacedCorner(const CuttingState& state, int face, int vertex) {
 // overlap or the whole does not fit the room.
 bool JoinPieces(CuttingState& state, const std::vector<int>& edges, bool check, const NetPaperRoom& room,
                 std::vector<MovedPiece>& moved) {
-    const int start = Find(state.parent, state.surface.edges[edges[0]].faces[0]);
+    const int start = FindRoot(state.parent, state.surface.edges[edges[0]].faces[0]);
     moved.assign(1, {start, Motion2{}, {}, state.pieces.at(start).box});
     for (const int f : state.pieces.at(start).faces) moved[0].faces.push_back(state.placed[f]);
     std::map<int, Motion2> motionOf = {{start, Motion2{}}};
@@ -104,9 +96,9 @@ bool JoinPieces(CuttingState& state, const std::vector<int>& edges, bool check, 
             const NetEdge& edge = state.surface.edges[e];
             int a = edge.faces[0];
             int b = edge.faces[1];
-            if (motionOf.count(Find(state.parent, a)) == 0) std::swap(a, b);
-            const int rootA = Find(state.parent, a);
-            const int rootB = Find(state.parent, b);
+            if (motionOf.count(FindRoot(state.parent, a)) == 0) std::swap(a, b);
+            const int rootA = FindRoot(state.parent, a);
+            const int rootB = FindRoot(state.parent, b);
             if (motionOf.count(rootA) == 0 || motionOf.count(rootB) != 0) continue;
             const Motion2& toA = motionOf[rootA];
             const Point2 first = Apply(toA, PlacedCorner(state, a, edge.vertices.front()));
@@ -205,17 +197,17 @@ std::vector<std::vector<int>> JoinsOf(CuttingState& state, const std::vector<int
         return root;
     };
     for (const int e : orbit) {
-        const int a = findJoin(Find(state.parent, state.surface.edges[e].faces[0]));
-        const int b = findJoin(Find(state.parent, state.surface.edges[e].faces[1]));
+        const int a = findJoin(FindRoot(state.parent, state.surface.edges[e].faces[0]));
+        const int b = findJoin(FindRoot(state.parent, state.surface.edges[e].faces[1]));
         if (a == b) return {};
         joinParent[a] = b;
         joinParent[b] = b;
     }
     std::map<int, std::vector<int>> joins;
-    for (const int e : orbit) joins[findJoin(Find(state.parent, state.surface.edges[e].faces[0]))].push_back(e);
+    for (const int e : orbit) joins[findJoin(FindRoot(state.parent, state.surface.edges[e].faces[0]))].push_back(e);
     std::vector<std::vector<int>> result;
     // The join of the orbit's first edge first: it is the one checked.
-    result.push_back(joins[findJoin(Find(state.parent, state.surface.edges[orbit[0]].faces[0]))]);
+    result.push_back(joins[findJoin(FindRoot(state.parent, state.surface.edges[orbit[0]].faces[0]))]);
     for (const auto& [root, edges] : joins) {
         if (edges != result[0]) result.push_back(edges);
     }
@@ -230,7 +222,7 @@ void CloseSlits(CuttingState& state) {
         const NetEdge& edge = state.surface.edges[e];
         const int a = edge.faces[0];
         const int b = edge.faces[1];
-        if (state.fold[e] || Find(state.parent, a) != Find(state.parent, b)) continue;
+        if (state.fold[e] || FindRoot(state.parent, a) != FindRoot(state.parent, b)) continue;
         bool meet = true;
         for (const int v : edge.vertices) {
             const Point2 p = PlacedCorner(state, a, v);
@@ -245,8 +237,8 @@ void CloseSlits(CuttingState& state) {
 int FacesJoined(CuttingState& state, const std::vector<int>& edges) {
     std::set<int> roots;
     for (const int e : edges) {
-        roots.insert(Find(state.parent, state.surface.edges[e].faces[0]));
-        roots.insert(Find(state.parent, state.surface.edges[e].faces[1]));
+        roots.insert(FindRoot(state.parent, state.surface.edges[e].faces[0]));
+        roots.insert(FindRoot(state.parent, state.surface.edges[e].faces[1]));
     }
     int faces = 0;
     for (const int root : roots) faces += static_cast<int>(state.pieces.at(root).faces.size());
@@ -294,7 +286,7 @@ NetCutting CutSurface(const NetSurface& surface, const std::vector<NetSymmetry>&
     cutting.pieceOfFace.assign(faceCount, -1);
     std::map<int, int> number;
     for (int f = 0; f < faceCount; ++f) {
-        const int root = Find(state.parent, f);
+        const int root = FindRoot(state.parent, f);
         if (number.count(root) == 0) {
             const int next = static_cast<int>(number.size());
             number[root] = next;

@@ -15,6 +15,9 @@ extern const AcceleratorResource MorvatAccelerators;
 extern const DialogTemplate MorvatDialogs[2];  // the About box, then the tile selector
 extern const IconResource MorvatIcons[2];
 
+// Every control of both dialogs is a visible child; each adds its own kind.
+inline constexpr DWORD ShownControl = WS_CHILD | WS_VISIBLE;
+
 inline constexpr int AboutControlCount = 6;
 extern const DialogControlTemplate AboutControls[AboutControlCount];
 

@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr DWORD Shown = WS_CHILD | WS_VISIBLE;
-constexpr DWORD TileBoxStyle = Shown | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP;
-constexpr DWORD FieldStyle = Shown | SS_CENTER | SS_CENTERIMAGE | WS_GROUP;
+constexpr DWORD TileBoxStyle = ShownControl | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP;
+constexpr DWORD FieldStyle = ShownControl | SS_CENTER | SS_CENTERIMAGE | WS_GROUP;
 
 // The boxes are laid out from the tile labels: one row per tile number
 // (y = 40 + 15 * number), "l" tiles at x 40, "r" tiles and tiles without a
@@ -31,11 +30,11 @@ constexpr short TileBoxHeight = 10;
 
 // class        id                text             x  y    cx  cy  style
 const DialogControlTemplate OkButton =
-    {ButtonClass, IDOK,             "OK",            5,  270, 60, 15, Shown | BS_DEFPUSHBUTTON | WS_TABSTOP};
+    {ButtonClass, IDOK,             "OK",            5,  270, 60, 15, ShownControl | BS_DEFPUSHBUTTON | WS_TABSTOP};
 const DialogControlTemplate TilesGroup =
-    {ButtonClass, -1,               "Tiles",         5,  30,  60, 235, Shown | BS_GROUPBOX};
+    {ButtonClass, -1,               "Tiles",         5,  30,  60, 235, ShownControl | BS_GROUPBOX};
 const DialogControlTemplate PresetsGroup =
-    {ButtonClass, -1,               "Icosahedra",    70, 5,   152, 316, Shown | BS_GROUPBOX};
+    {ButtonClass, -1,               "Icosahedra",    70, 5,   152, 316, ShownControl | BS_GROUPBOX};
 const DialogControlTemplate StatusControls[] = {
     {StaticClass, PresetLabelField, StartPresetLabel, 5,  10,  60, 15, FieldStyle | SS_SUNKEN},
     {StaticClass, LongitudeField,   "0",             5,  290, 20, 10, FieldStyle},
@@ -55,7 +54,7 @@ constexpr short PresetColumnWidth[3] = {44, 44,  46};
 constexpr short PresetTopY = 15;
 constexpr short PresetPitchY = 15;
 constexpr short PresetHeight = 14;
-constexpr DWORD PresetStyle = Shown | BS_PUSHBUTTON | WS_TABSTOP;
+constexpr DWORD PresetStyle = ShownControl | BS_PUSHBUTTON | WS_TABSTOP;
 
 static_assert(PresetCount == 3 * PresetRows);
 static_assert(TileSelectorControlCount ==
