@@ -81,6 +81,7 @@ std::string StlBytes(const SolidMesh& mesh, const std::string& title) {
     std::string header = "morvat-export " + title;
     header.resize(80, ' ');
     std::string out = header;
+    out.reserve(84 + 50 * triangles.size());  // the header, the count, 50 bytes a facet
     AppendUint32(out, static_cast<std::uint32_t>(triangles.size()));
     for (const SolidTriangle& t : triangles) {
         const Vec3 normal = Normalized(Cross(t.corner[1] - t.corner[0], t.corner[2] - t.corner[0]));
@@ -88,7 +89,7 @@ std::string StlBytes(const SolidMesh& mesh, const std::string& title) {
         for (const Vec3& corner : t.corner) {
             for (double value : {corner.x, corner.y, corner.z}) AppendFloat(out, value);
         }
-        out += std::string(2, '\0');  // attribute byte count
+        out.append(2, '\0');  // attribute byte count
     }
     return out;
 }
