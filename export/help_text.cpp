@@ -112,10 +112,9 @@ std::string VersionText() {
 std::string PresetListText() {
     std::string out;
     for (const Preset& preset : PresetTable) {
-        std::array<unsigned char, TileCount> flags{};
+        const std::array<unsigned char, TileCount> flags = PresetFlags(preset.letters);
         std::string tiles;
         for (const char* c = preset.letters; *c != '\0'; ++c) {
-            flags[*c - 'A'] = 1;
             tiles += (tiles.empty() ? "" : ",") + std::string(TileLabels[*c - 'A']);
         }
         const bool chiral = OtherHand(flags) != flags;

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "export/exit_codes.h"
 #include "export/run.h"
 #include "export/windows_text.h"
 
 int main() {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) return 2;
+    if (wide == nullptr) return ExitBadInput;
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide[i]));
     LocalFree(wide);

@@ -3,6 +3,8 @@
 // anything.
 #include "export/pictures.h"
 
+#include "export/exit_codes.h"
+
 bool PicturesAvailable() { return false; }
 
 bool HandPicturesOver(bool, const char* const[], std::string&) { return false; }
@@ -11,10 +13,10 @@ bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, Tile
 
 int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {
     error = "PNG pictures and the sheet are drawn only by the Linux build";
-    return 2;
+    return ExitBadInput;
 }
 
 int WriteNetPdf(const Net&, const std::string&, std::string& error) {
     error = "the net as PDF is drawn only by the Linux build";
-    return 2;
+    return ExitBadInput;
 }

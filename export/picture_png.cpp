@@ -6,13 +6,12 @@
 #include <cstring>
 
 #include "export/atomic_file.h"
+#include "export/exit_codes.h"
 
 namespace {
 
 constexpr int SheetColumns = 10;
 constexpr int SheetRows = PresetCount / SheetColumns;
-constexpr int SheetNotDrawn = 1;    // no offscreen OpenGL
-constexpr int SheetNotWritten = 2;  // the surface or the file
 static_assert(SheetColumns * SheetRows == PresetCount);
 constexpr double CaptionHeightShare = 0.16;  // of a cell picture's height, for the caption line
 constexpr const char* CaptionFont = "DejaVu Sans";
@@ -78,7 +77,7 @@ int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         error = "cannot make a sheet of " + std::to_string(cellWidth) + "x" + std::to_string(cellHeight) + " cells";
         cairo_surface_destroy(surface);
-        return SheetNotWritten;
+        return ExitBadInput;
     }
     cairo_t* cairo = cairo_create(surface);
     cairo_set_source_rgb(cairo, 1.0, 1.0, 1.0);
@@ -86,7 +85,7 @@ int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth
     if (!OpenOffscreenView(cellWidth, cellHeight, error)) {
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);
-        return SheetNotDrawn;
+        return ExitCannotDraw;
     }
     for (int k = 0; k < PresetCount; ++k) {
         const Picture picture = RenderOffscreen(cells[k].flags, cells[k].view);
@@ -111,5 +110,5 @@ int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth
     // process otherwise; the sheet is the last thing drawn.
     cairo_debug_reset_static_data();
     FcFini();
-    return saved ? 0 : SheetNotWritten;
+    return saved ? ExitDone : ExitBadInput;
 }

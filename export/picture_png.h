@@ -18,8 +18,7 @@ struct SheetCell {
 };
 
 // The 60 presets' cells in a grid, each picture with its caption under it as
-// on its button; each picture is cellWidth x cellHeight. 0 when written, 1
-// without offscreen OpenGL, 2 when the sheet cannot be made or written; the
-// message when not 0.
+// on its button; each picture is cellWidth x cellHeight. The exit code
+// (export/exit_codes.h) and, when not ExitDone, the message.
 int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
                    const std::string& path, std::string& error);

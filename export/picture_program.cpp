@@ -9,11 +9,10 @@
 #include <cstring>
 #include <string>
 
+#include "export/exit_codes.h"
 #include "export/pictures.h"
 
 namespace {
-
-constexpr int CannotRender = 1;
 
 // The picture program's place, relative to this program's folder: the same
 // in the build folder and where both are installed.
@@ -46,10 +45,10 @@ bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, Tile
 
 int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {
     error = "pictures are drawn by '" + PictureProgramPath() + "'";
-    return CannotRender;
+    return ExitCannotDraw;
 }
 
 int WriteNetPdf(const Net&, const std::string&, std::string& error) {
     error = "the net as PDF is drawn by '" + PictureProgramPath() + "'";
-    return CannotRender;
+    return ExitCannotDraw;
 }

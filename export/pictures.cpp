@@ -3,6 +3,7 @@
 #include <string>
 
 #include "export/framing.h"
+#include "export/exit_codes.h"
 #include "export/net_pdf.h"
 #include "export/offscreen_view.h"
 #include "export/picture_png.h"
@@ -10,19 +11,10 @@
 
 namespace {
 
-constexpr int CannotRender = 1;
-constexpr int BadInput = 2;
 constexpr int SheetCellSide = 192;
 
 int SheetCellWidth(const ExportRequest& request) { return request.sizeGiven ? request.width : SheetCellSide; }
 int SheetCellHeight(const ExportRequest& request) { return request.sizeGiven ? request.height : SheetCellSide; }
-
-bool WantsPng(const ExportRequest& request) {
-    for (const Output& output : request.outputs) {
-        if (output.kind == OutputKind::Png) return true;
-    }
-    return false;
-}
 
 // The request's view, moved to the distance that frames the flagged tiles
 // in a width x height picture when `framed`; false with a message naming
@@ -47,18 +39,13 @@ bool PictureView(const ExportRequest& request, bool framed, const std::array<uns
     return false;
 }
 
-std::array<unsigned char, TileCount> PresetFlags(const Preset& preset, bool mirror) {
-    std::array<unsigned char, TileCount> flags{};
-    for (const char* c = preset.letters; *c != '\0'; ++c) flags[*c - 'A'] = 1;
-    return mirror ? OtherHand(flags) : flags;
-}
-
 // Each cell frames its own solid, so a small one fills its cell as a large
 // one does, unless --distance asks for one distance for all.
 bool SheetCells(const ExportRequest& request, std::array<SheetCell, PresetCount>& cells, std::string& error) {
     for (int k = 0; k < PresetCount; ++k) {
         SheetCell& cell = cells[k];
-        cell.flags = PresetFlags(PresetTable[k], request.mirror);
+        cell.flags = PresetFlags(PresetTable[k].letters);
+        if (request.mirror) cell.flags = OtherHand(cell.flags);
         cell.caption = PresetTable[k].caption;
         if (!PictureView(request, !request.distanceGiven, cell.flags, cell.caption, SheetCellWidth(request),
                          SheetCellHeight(request), cell.view, error)) {
@@ -77,7 +64,7 @@ bool HandPicturesOver(bool, const char* const[], std::string&) { return false; }
 bool CanFramePictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                       std::string& error) {
     ExportView view;
-    if (WantsPng(request) && !PictureView(request, request.fit, flags, request.caption.c_str(), request.width,
+    if (Asks(request, OutputKind::Png) && !PictureView(request, request.fit, flags, request.caption.c_str(), request.width,
                                           request.height, view, error)) {
         return false;
     }
@@ -87,22 +74,22 @@ bool CanFramePictures(const ExportRequest& request, const std::array<unsigned ch
 
 int WriteRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                            std::string& error) {
-    if (WantsPng(request)) {
+    if (Asks(request, OutputKind::Png)) {
         ExportView view;
         if (!PictureView(request, request.fit, flags, request.caption.c_str(), request.width, request.height, view,
                          error)) {
-            return BadInput;
+            return ExitBadInput;
         }
-        if (!OpenOffscreenView(request.width, request.height, error)) return CannotRender;
+        if (!OpenOffscreenView(request.width, request.height, error)) return ExitCannotDraw;
         const Picture picture = RenderOffscreen(flags, view);
         CloseOffscreenView();
         for (const Output& output : request.outputs) {
-            if (output.kind == OutputKind::Png && !WritePicturePng(picture, output.path, error)) return BadInput;
+            if (output.kind == OutputKind::Png && !WritePicturePng(picture, output.path, error)) return ExitBadInput;
         }
     }
     if (!request.sheet.empty()) {
         std::array<SheetCell, PresetCount> cells{};
-        if (!SheetCells(request, cells, error)) return BadInput;
+        if (!SheetCells(request, cells, error)) return ExitBadInput;
         const int code = WriteSheetPng(cells, SheetCellWidth(request), SheetCellHeight(request), request.sheet, error);
         if (code != 0) return code;
     }
@@ -110,5 +97,5 @@ int WriteRequestedPictures(const ExportRequest& request, const std::array<unsign
 }
 
 int WriteNetPdf(const Net& net, const std::string& path, std::string& error) {
-    return WriteNetPdfFile(net, path, error) ? 0 : BadInput;
+    return WriteNetPdfFile(net, path, error) ? ExitDone : ExitBadInput;
 }

@@ -70,3 +70,11 @@ bool SelectTiles(const std::string& list, ExportRequest& request, std::string& e
 // The same selection in the other hand: every r tile becomes its l tile and
 // the other way round, which is what the mirror p -> -p gives.
 std::array<unsigned char, TileCount> OtherHand(const std::array<unsigned char, TileCount>& flags);
+
+// Whether the request names a file of that kind.
+inline bool Asks(const ExportRequest& request, OutputKind kind) {
+    for (const Output& output : request.outputs) {
+        if (output.kind == kind) return true;
+    }
+    return false;
+}

@@ -5,6 +5,7 @@
 
 #include "export/atomic_file.h"
 #include "export/diagram_svg.h"
+#include "export/exit_codes.h"
 #include "export/help_text.h"
 #include "export/mesh_writers.h"
 #include "export/net.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int CannotRender = 1;
-constexpr int BadInput = 2;
 
 int Complain(const std::string& message, int code) {
     std::fprintf(stderr, "morvat-export: %s\n", message.c_str());
@@ -40,26 +39,14 @@ bool CheckTargets(const ExportRequest& request, std::string& error) {
     return request.sheet.empty() || CanWriteAt(request.sheet, error);
 }
 
-bool NeedsKind(const ExportRequest& request, bool mesh) {
-    for (const Output& output : request.outputs) {
-        const bool isMesh = output.kind == OutputKind::Off || output.kind == OutputKind::Obj ||
-                            output.kind == OutputKind::Stl;
-        if (isMesh == mesh && (mesh || output.kind == OutputKind::Png)) return true;
-    }
-    return false;
-}
-
-bool Asks(const ExportRequest& request, OutputKind kind) {
-    for (const Output& output : request.outputs) {
-        if (output.kind == kind) return true;
-    }
-    return false;
+bool AsksMesh(const ExportRequest& request) {
+    return Asks(request, OutputKind::Off) || Asks(request, OutputKind::Obj) || Asks(request, OutputKind::Stl);
 }
 
 // What the picture program draws: PNG files, the sheet, and the net as PDF
 // (with cairo).
 bool AsksPictures(const ExportRequest& request) {
-    return NeedsKind(request, false) || !request.sheet.empty() || Asks(request, OutputKind::Pdf);
+    return Asks(request, OutputKind::Png) || !request.sheet.empty() || Asks(request, OutputKind::Pdf);
 }
 
 // A picture asked of a build that draws none: the first one named.
@@ -102,7 +89,7 @@ bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& c
 int RunExport(int argc, const char* const argv[]) {
     ExportRequest request;
     std::string error;
-    if (!ParseCommandLine(argc, argv, request, error)) return Complain(error, BadInput);
+    if (!ParseCommandLine(argc, argv, request, error)) return Complain(error, ExitBadInput);
     if (request.help) {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
@@ -116,17 +103,17 @@ int RunExport(int argc, const char* const argv[]) {
         return 0;
     }
     if (HandPicturesOver(AsksPictures(request), argv, error)) {
-        return Complain(error, CannotRender);
+        return Complain(error, ExitCannotDraw);
     }
-    if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, BadInput);
+    if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, ExitBadInput);
 
     InitModelConstants();
     BuildGeometry();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
-    if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, BadInput);
+    if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, ExitBadInput);
     const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::Pdf);
     SolidMesh mesh;
-    if (NeedsKind(request, true) || asksNet) mesh = BuildSolid(request.flags.data(), request.mirror);
+    if (AsksMesh(request) || asksNet) mesh = BuildSolid(request.flags.data(), request.mirror);
     // The net is laid out before anything is written: a selection that is
     // not closed, or a face too large for the paper, writes nothing.
     Net net;
@@ -137,9 +124,9 @@ int RunExport(int argc, const char* const argv[]) {
         options.allCopies = request.allCopies;
         options.fill = request.fill;
         options.caption = request.caption + (request.mirror ? " mirrored" : "");
-        if (!BuildNet(mesh, options, net, error)) return Complain(error, BadInput);
+        if (!BuildNet(mesh, options, net, error)) return Complain(error, ExitBadInput);
     }
-    if (NeedsKind(request, true)) {
+    if (AsksMesh(request)) {
         if (mesh.openEdges > 0) {
             std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",
                          request.caption.c_str(), mesh.openEdges);
@@ -148,20 +135,20 @@ int RunExport(int argc, const char* const argv[]) {
             if (output.kind != OutputKind::Off && output.kind != OutputKind::Obj && output.kind != OutputKind::Stl) {
                 continue;
             }
-            if (!WriteMesh(output, mesh, request.caption, error)) return Complain(error, BadInput);
+            if (!WriteMesh(output, mesh, request.caption, error)) return Complain(error, ExitBadInput);
         }
     }
     for (const Output& output : request.outputs) {
         if (output.kind != OutputKind::Svg) continue;
         if (!WriteFileAtomically(output.path, DiagramSvg(pictureFlags, request.face, request.edgeMillimetres), error)) {
-            return Complain(error, BadInput);
+            return Complain(error, ExitBadInput);
         }
     }
     for (const Output& output : request.outputs) {
         if (output.kind != OutputKind::NetSvg) continue;
-        if (!WriteFileAtomically(output.path, NetSvg(net), error)) return Complain(error, BadInput);
+        if (!WriteFileAtomically(output.path, NetSvg(net), error)) return Complain(error, ExitBadInput);
     }
-    if (NeedsKind(request, false) || !request.sheet.empty()) {
+    if (Asks(request, OutputKind::Png) || !request.sheet.empty()) {
         const int code = WriteRequestedPictures(request, pictureFlags, error);
         if (code != 0) return Complain(error, code);
     }

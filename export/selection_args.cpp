@@ -26,8 +26,7 @@ int TileOfLabel(const std::string& label) {
 bool SelectPreset(const std::string& number, ExportRequest& request, std::string& error) {
     for (const Preset& preset : PresetTable) {
         if (NumberOf(preset.caption) != number) continue;
-        request.flags.fill(0);
-        for (const char* c = preset.letters; *c != '\0'; ++c) request.flags[*c - 'A'] = 1;
+        request.flags = PresetFlags(preset.letters);
         request.caption = preset.caption;
         request.selected = true;
         return true;

@@ -1,5 +1,6 @@
 #include "geometry/selection.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -97,21 +98,25 @@ const Preset PresetTable[PresetCount] = {
 };
 // clang-format on
 
-void ApplyPreset(const char* letters) {
-    for (int i = 0; i < TileCount; ++i) {
-        TileFlags[i] = 0;
-    }
+std::array<unsigned char, TileCount> PresetFlags(const char* letters) {
+    std::array<unsigned char, TileCount> flags{};
     if (letters == nullptr) {
-        return;
+        return flags;
     }
     // Characters that name no tile are passed over instead of being written
     // outside the flags.
     for (const char* c = letters; *c != '\0'; ++c) {
         const int tile = *c - 'A';
         if (tile >= 0 && tile < TileCount) {
-            TileFlags[tile] = 1;
+            flags[tile] = 1;
         }
     }
+    return flags;
+}
+
+void ApplyPreset(const char* letters) {
+    const std::array<unsigned char, TileCount> flags = PresetFlags(letters);
+    std::copy(flags.begin(), flags.end(), TileFlags);
 }
 
 void ResetSelection() {

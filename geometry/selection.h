@@ -2,6 +2,8 @@
 // presets: the 59 stellations plus the left-handed form of number 47.
 #pragma once
 
+#include <array>
+
 #include "tiles.h"
 
 extern unsigned char TileFlags[TileCount];  // 1 = shown; at start tile 0 alone
@@ -20,6 +22,9 @@ struct Preset {
 inline constexpr int PresetCount = 60;
 extern const Preset PresetTable[PresetCount];
 
+// The tiles of one letter string as flags, the selection left alone;
+// characters that name no tile are passed over.
+std::array<unsigned char, TileCount> PresetFlags(const char* letters);
 // Replaces the whole selection by the tiles of one letter string.
 void ApplyPreset(const char* letters);
 // Puts TileFlags and PresetLabel back to their values at program start (for

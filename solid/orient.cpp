@@ -14,6 +14,21 @@
 
 #include "solid/solid_steps.h"
 
+Vec3 PolygonNormal(const PolygonSoup& soup, const std::vector<int>& polygon) {
+    Vec3 normal{0.0, 0.0, 0.0};
+    const std::size_t n = polygon.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        normal = normal + Cross(soup.vertices[polygon[k]], soup.vertices[polygon[(k + 1) % n]]);
+    }
+    return normal;
+}
+
+Vec3 PolygonCentre(const PolygonSoup& soup, const std::vector<int>& polygon) {
+    Vec3 sum{0.0, 0.0, 0.0};
+    for (int v : polygon) sum = sum + soup.vertices[v];
+    return sum * (1.0 / static_cast<double>(polygon.size()));
+}
+
 namespace {
 
 // How far off the polygon the probe point sits, and how near a ray may pass
@@ -75,24 +90,13 @@ bool IsInside(const PolygonSoup& soup, const std::vector<Plane>& planes, const V
     return inside;  // every ray grazed a side: the last count stands
 }
 
-}  // namespace
 
-Vec3 PolygonNormal(const PolygonSoup& soup, const std::vector<int>& polygon) {
-    Vec3 normal{0.0, 0.0, 0.0};
-    const std::size_t n = polygon.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        normal = normal + Cross(soup.vertices[polygon[k]], soup.vertices[polygon[(k + 1) % n]]);
-    }
-    return normal;
+// Whether polygon i's normal points into the material: a point just off it
+// on that side is inside.
+bool FacesInward(const PolygonSoup& soup, const std::vector<Plane>& planes, std::size_t i) {
+    const Vec3 probe = PolygonCentre(soup, soup.polygons[i]) + planes[i].normal * ProbeOffset;
+    return IsInside(soup, planes, probe);
 }
-
-Vec3 PolygonCentre(const PolygonSoup& soup, const std::vector<int>& polygon) {
-    Vec3 sum{0.0, 0.0, 0.0};
-    for (int v : polygon) sum = sum + soup.vertices[v];
-    return sum * (1.0 / static_cast<double>(polygon.size()));
-}
-
-namespace {
 
 // Whether each polygon must turn for its normal to point out of the
 // material: on a closed surface, a ray for the first polygon of each sheet
@@ -131,8 +135,7 @@ bool FollowSheets(const PolygonSoup& soup, const std::vector<Plane>& planes, std
     std::vector<int> sheet;
     for (std::size_t first = 0; first < soup.polygons.size(); ++first) {
         if (decided[first] >= 0) continue;
-        const Vec3 probe = PolygonCentre(soup, soup.polygons[first]) + planes[first].normal * ProbeOffset;
-        decided[first] = IsInside(soup, planes, probe) ? 1 : 0;
+        decided[first] = FacesInward(soup, planes, first) ? 1 : 0;
         sheet.assign(1, static_cast<int>(first));
         while (!sheet.empty()) {
             const int p = sheet.back();
@@ -164,8 +167,7 @@ void OrientOutward(PolygonSoup& soup) {
     std::vector<bool> reverse(soup.polygons.size());
     if (!FollowSheets(soup, planes, reverse)) {
         for (std::size_t i = 0; i < soup.polygons.size(); ++i) {
-            const Vec3 probe = PolygonCentre(soup, soup.polygons[i]) + planes[i].normal * ProbeOffset;
-            reverse[i] = IsInside(soup, planes, probe);
+            reverse[i] = FacesInward(soup, planes, i);
         }
     }
     for (std::size_t i = 0; i < soup.polygons.size(); ++i) {

@@ -1,0 +1,20 @@
+# The command's own sources that both builds compile, Linux's and Windows',
+# each adding its entry point, its file writing and its pictures (or none):
+# one list, so that a new source reaches both.
+set(MORVAT_EXPORT_COMMAND_SOURCES
+  command_line.cpp
+  selection_args.cpp
+  help_text.cpp
+  mesh_writers.cpp
+  diagram_svg.cpp
+  net_faces.cpp
+  net_symmetry.cpp
+  net_plane.cpp
+  net_unfold.cpp
+  net_kinds.cpp
+  net_marks.cpp
+  net_layout.cpp
+  net_svg.cpp
+  run.cpp
+)
+list(TRANSFORM MORVAT_EXPORT_COMMAND_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
