@@ -24,10 +24,10 @@ source "$(dirname "$script")/../e2e/session_lib.sh"
 desktop_key='HKCU\Control Panel\Desktop'
 # A new scale takes effect as at the next sign-in on Windows: Wine's desktop
 # process of an earlier session, still running, keeps the scale it started
-# with, so the Wine server and its processes are let go first (and stopped
-# if they linger), to start again at the new scale.
+# with, so the run's Wine server and its processes are ended and the server
+# started again.
 new_sign_in() {
-  timeout 20 /usr/lib/wine/wineserver -w 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true
+  bash "$(dirname "$script")/wine_server.sh" "$WINEPREFIX" start
 }
 set_dots_per_inch() {
   /usr/lib/wine/wine64 reg add "$desktop_key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null

@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Makes the Wine prefix the Windows sessions of one test run share (the first
-# start of a prefix takes about 12 s), anew each run.
+# start of a prefix takes about 12 s), anew each run, and leaves its server
+# running for them (wine_server.sh says why).
 #
 # Usage: wine_prefix.sh <prefix folder>
 set -euo pipefail
 prefix=$1
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# A Wine server of an earlier run may still be up on the old prefix (it
-# lingers a few seconds after its last program) and write into it: stop it
-# before the prefix goes.
+# The server of an earlier run that was cut short may still be up on the old
+# prefix and write into it: stop it before the prefix goes.
 if [ -d "$prefix" ]; then
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  /usr/lib/wine/wineserver -w 2>/dev/null || true
+  bash "$(dirname "$0")/wine_server.sh" "$prefix" stop
 fi
 rm -rf "$prefix"
 /usr/lib/wine/wine64 wineboot --init
@@ -27,4 +26,5 @@ printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
 /usr/lib/wine/wineserver --wait
 grep -q 'IPAPGothic' "$prefix/user.reg" || { echo "FAIL: the Japanese font replacements are not in $prefix" >&2; exit 1; }
 [ -f "$prefix/system.reg" ] || { echo "FAIL: wineboot made no prefix in $prefix" >&2; exit 1; }
+bash "$(dirname "$0")/wine_server.sh" "$prefix" start
 echo "wine prefix: $prefix"
