@@ -17,15 +17,18 @@ std::string MaterialName(int faceId) {
     return "face" + std::to_string(faceId);
 }
 
-void AppendFloat(std::string& out, double value) {
+// STL is little-endian whatever the machine: the bytes are put one by one,
+// into a string sized once.
+char* PutUint32(char* at, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<char>((value >> shift) & 0xFF);
+    return at;
+}
+
+char* PutFloat(char* at, double value) {
     const float f = static_cast<float>(value);
     std::uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
-    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((bits >> shift) & 0xFF);
-}
-
-void AppendUint32(std::string& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((value >> shift) & 0xFF);
+    return PutUint32(at, bits);
 }
 
 }  // namespace
@@ -75,21 +78,25 @@ std::string MtlText(const SolidMesh& mesh) {
 }
 
 std::string StlBytes(const SolidMesh& mesh, const std::string& title) {
+    std::size_t facets = 0;
+    for (const SolidFace& face : mesh.faces) facets += face.corners.size() == 3 ? 1 : face.corners.size();
     std::vector<SolidTriangle> triangles;
+    triangles.reserve(facets);
     for (const SolidFace& face : mesh.faces) AppendFaceTriangles(mesh, face, triangles);
-    // The 80-byte header must not start with "solid", which marks text STL.
-    std::string header = "morvat-export " + title;
-    header.resize(80, ' ');
-    std::string out = header;
-    out.reserve(84 + 50 * triangles.size());  // the header, the count, 50 bytes a facet
-    AppendUint32(out, static_cast<std::uint32_t>(triangles.size()));
+    // The 80-byte header must not start with "solid", which marks text STL;
+    // then the count and 50 bytes a facet.
+    std::string out = "morvat-export " + title;
+    out.resize(80, ' ');
+    out.resize(84 + 50 * triangles.size());
+    char* at = PutUint32(out.data() + 80, static_cast<std::uint32_t>(triangles.size()));
     for (const SolidTriangle& t : triangles) {
         const Vec3 normal = Normalized(Cross(t.corner[1] - t.corner[0], t.corner[2] - t.corner[0]));
-        for (double value : {normal.x, normal.y, normal.z}) AppendFloat(out, value);
+        for (double value : {normal.x, normal.y, normal.z}) at = PutFloat(at, value);
         for (const Vec3& corner : t.corner) {
-            for (double value : {corner.x, corner.y, corner.z}) AppendFloat(out, value);
+            for (double value : {corner.x, corner.y, corner.z}) at = PutFloat(at, value);
         }
-        out.append(2, '\0');  // attribute byte count
+        *at++ = '\0';  // attribute byte count
+        *at++ = '\0';
     }
     return out;
 }

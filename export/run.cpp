@@ -12,6 +12,9 @@
 #include "export/net_svg.h"
 #include "export/pictures.h"
 #include "export/request.h"
+#include "geometry/arrangements.h"
+#include "geometry/model.h"
+#include "geometry/tiles.h"
 
 namespace {
 
@@ -108,7 +111,12 @@ int RunExport(int argc, const char* const argv[]) {
     if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, ExitBadInput);
 
     InitModelConstants();
-    BuildGeometry();
+    // The single-precision corner table is what pictures are drawn and
+    // framed from; meshes, diagrams and nets cross the planes in double
+    // themselves, so a call that draws nothing leaves the table unbuilt.
+    ComputeFaceNormals();
+    GenerateArrangements();
+    if (Asks(request, OutputKind::Png) || !request.sheet.empty()) BuildTileVertices();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
     if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, ExitBadInput);
     const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::Pdf);

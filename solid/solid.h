@@ -28,7 +28,8 @@ struct SolidMesh {
 // The mesh of the tiles flagged in `flags` (23 bytes, as TileFlags), drawn in
 // all their positions as the viewer draws them; with `mirror` every corner p
 // becomes -p, which gives a chiral stellation its other hand. Needs
-// InitModelConstants and BuildGeometry to have run.
+// InitModelConstants, ComputeFaceNormals and GenerateArrangements to have
+// run (BuildGeometry runs both); the corners are crossed anew in double.
 SolidMesh BuildSolid(const unsigned char flags[TileCount], bool mirror);
 
 // A face cut into triangles: a fan around its centre, since split sides leave
