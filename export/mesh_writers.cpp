@@ -20,8 +20,11 @@ std::string MaterialName(int faceId) {
 // STL is little-endian whatever the machine: the bytes are put one by one,
 // into a string sized once.
 char* PutUint32(char* at, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) *at++ = static_cast<char>((value >> shift) & 0xFF);
-    return at;
+    at[0] = static_cast<char>(value & 0xFF);
+    at[1] = static_cast<char>((value >> 8) & 0xFF);
+    at[2] = static_cast<char>((value >> 16) & 0xFF);
+    at[3] = static_cast<char>((value >> 24) & 0xFF);
+    return at + 4;
 }
 
 char* PutFloat(char* at, double value) {

@@ -6,7 +6,6 @@
 // that these pairs join around it, so surfaces that only touch there part.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <utility>
 
@@ -78,21 +77,47 @@ void Join(std::vector<int>& parent, int a, int b) {
 }
 
 // Each piece's sides, run one way and the other: a closed surface runs every
-// side exactly once each way.
+// side exactly once each way. The runs are gathered under their side's lower
+// vertex (a counting sort); a vertex has few sides, so each side's runs are
+// then found by a plain search among its vertex's.
 int CountOpenSides(const SolidMesh& mesh) {
-    std::map<SideKey, std::pair<int, int>> runs;
+    struct Run {
+        int upper;
+        bool upward;
+    };
+    std::vector<std::size_t> first(mesh.vertices.size() + 1, 0);
+    for (const SolidFace& face : mesh.faces) {
+        const std::size_t n = face.corners.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            ++first[static_cast<std::size_t>(std::min(face.corners[k], face.corners[(k + 1) % n])) + 1];
+        }
+    }
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<Run> runs(first.back());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
     for (const SolidFace& face : mesh.faces) {
         const std::size_t n = face.corners.size();
         for (std::size_t k = 0; k < n; ++k) {
             const int a = face.corners[k];
             const int b = face.corners[(k + 1) % n];
-            auto& count = runs[{std::min(a, b), std::max(a, b)}];
-            (a < b ? count.first : count.second) += 1;
+            runs[next[static_cast<std::size_t>(std::min(a, b))]++] = {std::max(a, b), a < b};
         }
     }
     int open = 0;
-    for (const auto& entry : runs) {
-        open += entry.second.first == 1 && entry.second.second == 1 ? 0 : 1;
+    for (std::size_t v = 0; v + 1 < first.size(); ++v) {
+        for (std::size_t i = first[v]; i < first[v + 1]; ++i) {
+            const int upper = runs[i].upper;
+            bool counted = false;
+            for (std::size_t j = first[v]; j < i && !counted; ++j) counted = runs[j].upper == upper;
+            if (counted) continue;  // the side's first run counts for it
+            int upward = 0;
+            int downward = 0;
+            for (std::size_t j = i; j < first[v + 1]; ++j) {
+                if (runs[j].upper != upper) continue;
+                (runs[j].upward ? upward : downward) += 1;
+            }
+            open += upward == 1 && downward == 1 ? 0 : 1;
+        }
     }
     return open;
 }
@@ -105,6 +130,9 @@ SolidMesh SeparatePieces(const PolygonSoup& soup) {
     std::vector<Vec3> centres;
     std::vector<int> firstCorner;  // corner k of polygon p is corner use firstCorner[p] + k
     int cornerUses = 0;
+    normals.reserve(soup.polygons.size());
+    centres.reserve(soup.polygons.size());
+    firstCorner.reserve(soup.polygons.size());
     for (const std::vector<int>& polygon : soup.polygons) {
         normals.push_back(Normalized(PolygonNormal(soup, polygon)));
         centres.push_back(PolygonCentre(soup, polygon));
@@ -136,6 +164,7 @@ SolidMesh SeparatePieces(const PolygonSoup& soup) {
     }
 
     SolidMesh mesh;
+    mesh.faces.reserve(soup.polygons.size());
     // Pieces and vertices numbered in the order they are first met.
     std::vector<int> pieceOfRoot(count, -1);
     std::vector<int> vertexOfFan(cornerUses, -1);
@@ -145,6 +174,7 @@ SolidMesh SeparatePieces(const PolygonSoup& soup) {
         if (piece < 0) piece = pieces++;
         SolidFace face{{}, soup.faceIds[p], piece};
         const std::vector<int>& corners = soup.polygons[p];
+        face.corners.reserve(corners.size());
         for (std::size_t k = 0; k < corners.size(); ++k) {
             int& vertex = vertexOfFan[Find(fanParent, firstCorner[p] + static_cast<int>(k))];
             if (vertex < 0) {

@@ -1,5 +1,6 @@
 // The selection as polygons in space, corners welded into shared vertices.
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "geometry/selection.h"
@@ -7,8 +8,10 @@
 
 namespace {
 
+// A tile has three or four corners: kept in place, not on the heap.
 struct RawPolygon {
-    std::vector<Vec3> corners;
+    std::array<Vec3, 4> corners;
+    int count;
     int faceId;
 };
 
@@ -29,9 +32,9 @@ int OppositeFace(int face) {
 
 void CollectIcosahedron(std::vector<RawPolygon>& out) {
     for (int face = 0; face < FaceCount; ++face) {
-        RawPolygon polygon{{}, FaceTable[face].id};
+        RawPolygon polygon{{}, 3, FaceTable[face].id};
         for (int corner = 0; corner < 3; ++corner) {
-            polygon.corners.push_back(FromArray(IcosaVertices[FaceTable[face].vertex[corner]]));
+            polygon.corners[corner] = FromArray(IcosaVertices[FaceTable[face].vertex[corner]]);
         }
         out.push_back(polygon);
     }
@@ -44,11 +47,11 @@ void CollectTile(int tile, std::vector<RawPolygon>& out) {
     const int sides = side[3] == 0 ? 3 : 4;
     for (int j = 0; j < ArrangementCount; ++j) {
         const double* n0 = FaceNormals[ArrangementTable[j].entry[0].id];
-        RawPolygon polygon{{}, ArrangementTable[j].entry[0].id};
+        RawPolygon polygon{{}, sides, ArrangementTable[j].entry[0].id};
         for (int k = 0; k < sides; ++k) {
             double corner[3];
             IntersectPlanesExact(n0, j, side[k], side[(k + 1) % sides], corner);
-            polygon.corners.push_back(FromArray(corner));
+            polygon.corners[k] = FromArray(corner);
         }
         out.push_back(polygon);
     }
@@ -58,8 +61,9 @@ void CollectTile(int tile, std::vector<RawPolygon>& out) {
 // in x: the nearby run of the sorted list.
 PolygonSoup Weld(const std::vector<RawPolygon>& raw) {
     std::vector<Vec3> corners;
+    corners.reserve(raw.size() * 4);
     for (const RawPolygon& polygon : raw) {
-        corners.insert(corners.end(), polygon.corners.begin(), polygon.corners.end());
+        corners.insert(corners.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
     }
     std::vector<int> order(corners.size());
     std::iota(order.begin(), order.end(), 0);
@@ -82,11 +86,12 @@ PolygonSoup Weld(const std::vector<RawPolygon>& raw) {
             soup.vertices.push_back(corners[c]);
         }
     }
-    int next = 0;
+    soup.polygons.reserve(raw.size());
+    soup.faceIds.reserve(raw.size());
+    auto next = vertexOf.begin();
     for (const RawPolygon& polygon : raw) {
-        std::vector<int> indices;
-        for (std::size_t k = 0; k < polygon.corners.size(); ++k) indices.push_back(vertexOf[next++]);
-        soup.polygons.push_back(indices);
+        soup.polygons.emplace_back(next, next + polygon.count);
+        next += polygon.count;
         soup.faceIds.push_back(polygon.faceId);
     }
     return soup;
@@ -96,13 +101,15 @@ PolygonSoup Weld(const std::vector<RawPolygon>& raw) {
 
 PolygonSoup SelectionPolygons(const unsigned char flags[TileCount], bool mirror) {
     std::vector<RawPolygon> raw;
+    const auto tiles = std::count_if(flags + 1, flags + TileCount, [](unsigned char f) { return f != 0; });
+    raw.reserve(static_cast<std::size_t>(FaceCount + ArrangementCount * tiles));
     if (flags[0] != 0) CollectIcosahedron(raw);
     for (int tile = 1; tile < TileCount; ++tile) {
         if (flags[tile] != 0) CollectTile(tile, raw);
     }
     if (mirror) {
         for (RawPolygon& polygon : raw) {
-            for (Vec3& corner : polygon.corners) corner = -corner;
+            for (int k = 0; k < polygon.count; ++k) polygon.corners[k] = -polygon.corners[k];
             // A mirrored polygon lies in the opposite face's plane and takes
             // that plane's colour, as the viewer colours by plane.
             polygon.faceId = OppositeFace(polygon.faceId);
@@ -112,17 +119,33 @@ PolygonSoup SelectionPolygons(const unsigned char flags[TileCount], bool mirror)
 }
 
 std::vector<SideUse> SideUses(const PolygonSoup& soup) {
-    std::vector<SideUse> uses;
+    // Placed by lower vertex (a counting sort), then each lower vertex's few
+    // uses put in order of upper vertex by insertion; both keep polygon
+    // order among equals, so each side's run is in polygon order.
+    std::vector<std::size_t> first(soup.vertices.size() + 1, 0);
+    for (const std::vector<int>& polygon : soup.polygons) {
+        for (std::size_t k = 0; k < polygon.size(); ++k) {
+            ++first[static_cast<std::size_t>(std::min(polygon[k], polygon[(k + 1) % polygon.size()])) + 1];
+        }
+    }
+    std::partial_sum(first.begin(), first.end(), first.begin());
+    std::vector<SideUse> uses(first.back());
+    std::vector<std::size_t> next(first.begin(), first.end() - 1);
     for (int p = 0; p < static_cast<int>(soup.polygons.size()); ++p) {
         const std::vector<int>& polygon = soup.polygons[p];
         for (std::size_t k = 0; k < polygon.size(); ++k) {
             const int a = polygon[k];
             const int b = polygon[(k + 1) % polygon.size()];
-            uses.push_back({{std::min(a, b), std::max(a, b)}, p, a < b});
+            uses[next[static_cast<std::size_t>(std::min(a, b))]++] = {{std::min(a, b), std::max(a, b)}, p, a < b};
         }
     }
-    std::sort(uses.begin(), uses.end(), [](const SideUse& x, const SideUse& y) {
-        return x.side < y.side || (x.side == y.side && x.polygon < y.polygon);
-    });
+    for (std::size_t v = 0; v + 1 < first.size(); ++v) {
+        for (std::size_t i = first[v] + 1; i < first[v + 1]; ++i) {
+            const SideUse use = uses[i];
+            std::size_t j = i;
+            for (; j > first[v] && uses[j - 1].side.second > use.side.second; --j) uses[j] = uses[j - 1];
+            uses[j] = use;
+        }
+    }
     return uses;
 }

@@ -31,8 +31,10 @@ ByX SortByX(const PolygonSoup& soup) {
     return byX;
 }
 
-// The vertices strictly between a and b, in order from a.
-std::vector<int> VerticesOnSide(const PolygonSoup& soup, const ByX& byX, int a, int b) {
+// Appends to `out` the vertices strictly between a and b, in order from a;
+// `scratch` is the caller's, reused from side to side.
+void AppendVerticesOnSide(const PolygonSoup& soup, const ByX& byX, int a, int b,
+                          std::vector<OnSide>& scratch, std::vector<int>& out) {
     const Vec3 start = soup.vertices[a];
     const Vec3 along = soup.vertices[b] - start;
     const double lengthSquared = Dot(along, along);
@@ -42,7 +44,7 @@ std::vector<int> VerticesOnSide(const PolygonSoup& soup, const ByX& byX, int a, 
     const Vec3 high{std::max(start.x, soup.vertices[b].x) + WeldTolerance,
                     std::max(start.y, soup.vertices[b].y) + WeldTolerance,
                     std::max(start.z, soup.vertices[b].z) + WeldTolerance};
-    std::vector<OnSide> found;
+    scratch.clear();
     const auto first = std::lower_bound(byX.x.begin(), byX.x.end(), low.x);
     const auto last = std::upper_bound(first, byX.x.end(), high.x);
     for (auto it = first; it != last; ++it) {
@@ -51,16 +53,13 @@ std::vector<int> VerticesOnSide(const PolygonSoup& soup, const ByX& byX, int a, 
         if (v == a || v == b || p.y < low.y || p.y > high.y || p.z < low.z || p.z > high.z) continue;
         const double t = Dot(p - start, along) / lengthSquared;
         if (t <= 0.0 || t >= 1.0) continue;
-        if (Length(start + along * t - p) <= WeldTolerance) found.push_back({t, v});
+        if (Length(start + along * t - p) <= WeldTolerance) scratch.push_back({t, v});
     }
     // By place along the side; equal places (never, for welded corners) by index,
     // so that the order does not hang on the search's.
-    std::sort(found.begin(), found.end(),
+    std::sort(scratch.begin(), scratch.end(),
               [](const OnSide& x, const OnSide& y) { return x.t < y.t || (x.t == y.t && x.vertex < y.vertex); });
-    std::vector<int> vertices;
-    vertices.reserve(found.size());
-    for (const OnSide& entry : found) vertices.push_back(entry.vertex);
-    return vertices;
+    for (const OnSide& entry : scratch) out.push_back(entry.vertex);
 }
 
 }  // namespace
@@ -73,17 +72,19 @@ void SplitSides(PolygonSoup& soup) {
     std::vector<std::pair<int, int>> sides;
     std::vector<std::size_t> firstFound;  // side i's finds: found[firstFound[i] .. firstFound[i + 1])
     std::vector<int> found;
+    std::vector<OnSide> scratch;
     for (const SideUse& use : uses) {
         if (!sides.empty() && sides.back() == use.side) continue;
         sides.push_back(use.side);
         firstFound.push_back(found.size());
-        const std::vector<int> between = VerticesOnSide(soup, byX, use.side.first, use.side.second);
-        found.insert(found.end(), between.begin(), between.end());
+        AppendVerticesOnSide(soup, byX, use.side.first, use.side.second, scratch, found);
     }
     firstFound.push_back(found.size());
+    if (found.empty()) return;
 
+    std::vector<int> split;
     for (std::vector<int>& polygon : soup.polygons) {
-        std::vector<int> split;
+        split.clear();
         const std::size_t n = polygon.size();
         for (std::size_t k = 0; k < n; ++k) {
             const int a = polygon[k];
@@ -99,6 +100,6 @@ void SplitSides(PolygonSoup& soup) {
                 split.insert(split.end(), std::make_reverse_iterator(last), std::make_reverse_iterator(first));
             }
         }
-        polygon = std::move(split);
+        if (split.size() != n) polygon = split;
     }
 }
