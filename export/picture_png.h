@@ -12,9 +12,9 @@ bool WritePicturePng(const Picture& picture, const std::string& path, std::strin
 
 // One cell of the sheet: what it shows, from where, and the caption under it.
 struct SheetCell {
-    std::array<unsigned char, TileCount> flags;
+    std::array<unsigned char, TileCount> flags{};
     ExportView view;
-    const char* caption;
+    const char* caption = nullptr;
 };
 
 // The 60 presets' cells in a grid, each picture with its caption under it as

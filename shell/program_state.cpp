@@ -1,11 +1,4 @@
-// The shell's process-wide values, and the reset that returns the whole
-// program to its start state.
-#include <cstring>
-
-#include "geometry/selection.h"
-#include "geometry/tiles.h"
-#include "render/frame.h"
-#include "render/view_state.h"
+// The shell's process-wide values.
 #include "shell/shell.h"
 
 HINSTANCE AppInstance = nullptr;
@@ -14,19 +7,3 @@ HGLRC MainGLContext = nullptr;
 MENUITEMINFOA StepMenuItem = {};
 char WindowTitle[TextBufferSize] = {};
 char WindowClassName[TextBufferSize] = {};
-GeometryBuild BuildGeometryAtCreation = BuildGeometry;
-
-void ResetProgramState() {
-    ResetViewState();
-    ResetMouseState();
-    ResetSelection();
-    AppInstance = nullptr;
-    MainWindow = nullptr;
-    MainGLContext = nullptr;
-    MainDC = nullptr;
-    TileSelector = nullptr;
-    StepMenuItem = {};
-    std::memset(WindowTitle, 0, sizeof WindowTitle);
-    std::memset(WindowClassName, 0, sizeof WindowClassName);
-    BuildGeometryAtCreation = BuildGeometry;
-}

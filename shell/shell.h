@@ -2,6 +2,7 @@
 // and menu commands, and the About box, written against the window layer.
 #pragma once
 
+#include "geometry/tiles.h"
 #include "platform/win32.h"
 
 inline constexpr int TextBufferSize = 100;  // 99 characters and the terminating zero
@@ -17,9 +18,14 @@ extern char WindowClassName[TextBufferSize];
 
 // The geometry build that the main window's creation runs: BuildGeometry,
 // unless a test of the overflow box put a build over faulty generators here.
-// ResetProgramState puts BuildGeometry back.
+// ResetProgramState puts BuildGeometry back. Nothing replaces it in the
+// Windows program, where it is BuildGeometry itself.
 using GeometryBuild = void (*)(void (*reportOverflow)());
+#ifdef _WIN32
+inline constexpr GeometryBuild BuildGeometryAtCreation = BuildGeometry;
+#else
 extern GeometryBuild BuildGeometryAtCreation;
+#endif
 
 // Start-up and the main window.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
@@ -51,7 +57,10 @@ void Farther();
 LRESULT HandleMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void ResetMouseState();
 
+#ifndef _WIN32
 // Puts every process-wide variable of the program (view, selection, preset
 // label, handles, menu record, texts) back to its value at program start, so
-// that one process can run the program more than once.
+// that one process can run the program more than once (for the tests; not in
+// the Windows program).
 void ResetProgramState();
+#endif

@@ -4,11 +4,10 @@
 # run-time libraries (from dpkg-shlibdeps, no development packages) and the
 # fonts, and lintian finds no error. Lintian's warnings are shown.
 #
-# Usage: deb_package.sh <build folder> <1 when morvat-export is built, else 0>
+# Usage: deb_package.sh <build folder>
 set -euo pipefail
 
 build=$1
-export_built=$2
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,12 +23,7 @@ debs=("$work"/morvat_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single morvat_*.deb: $(ls "$work")"
 deb=${debs[0]}
 
-{
-  cat "$here/installed_files.txt"
-  if [ "$export_built" = 1 ]; then
-    printf '%s\n' usr/bin/morvat-export usr/libexec/morvat/morvat-export-pictures usr/share/man/man1/morvat-export.1.gz
-  fi
-} | sort >"$work/expected"
+sort "$here/installed_files.txt" >"$work/expected"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/packed"
 diff -u "$work/expected" "$work/packed" >"$work/diff" ||
   fail "packed files differ from the expected list (- expected, + packed):

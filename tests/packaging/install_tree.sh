@@ -3,13 +3,12 @@
 # /usr, DESTDIR) and checks what lands there: exactly the expected files; a
 # desktop entry and metainfo the desktop's own validators accept; the entry's
 # program and icon installed; each icon as large as its folder says and
-# showing the viewer's picture; morvat-export, when built, writing a PNG.
+# showing the viewer's picture; morvat-export writing a PNG.
 #
-# Usage: install_tree.sh <build folder> <1 when morvat-export is built, else 0>
+# Usage: install_tree.sh <build folder>
 set -euo pipefail
 
 build=$1
-export_built=$2
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -24,12 +23,7 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 |
   fail "cmake --install failed: $(cat "$work/install.log")"
 
 # Exactly the expected files, nothing missing and nothing extra.
-{
-  cat "$here/installed_files.txt"
-  if [ "$export_built" = 1 ]; then
-    printf '%s\n' usr/bin/morvat-export usr/libexec/morvat/morvat-export-pictures usr/share/man/man1/morvat-export.1.gz
-  fi
-} | sort >"$work/expected"
+sort "$here/installed_files.txt" >"$work/expected"
 (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$work/installed"
 diff -u "$work/expected" "$work/installed" >"$work/diff" ||
   fail "installed files differ from the expected list (- expected, + installed):
@@ -80,11 +74,9 @@ differ=$(compare -metric AE "$icons/32x32/apps/morvat.png" "$work/svg.png" null:
 [ "$differ" = 0 ] || fail "the scalable icon differs from the 32 x 32 icon in $differ pixels"
 
 # The installed morvat-export writes a picture without any display.
-if [ "$export_built" = 1 ]; then
-  env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/morvat-export" --preset 8 "$work/h.png" \
-    >"$work/export.log" 2>&1 || fail "morvat-export failed: $(cat "$work/export.log")"
-  got=$(identify -format '%m %wx%h' "$work/h.png")
-  [ "$got" = "PNG 512x512" ] || fail "morvat-export wrote '$got', not a 512 x 512 PNG"
-fi
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/morvat-export" --preset 8 "$work/h.png" \
+  >"$work/export.log" 2>&1 || fail "morvat-export failed: $(cat "$work/export.log")"
+got=$(identify -format '%m %wx%h' "$work/h.png")
+[ "$got" = "PNG 512x512" ] || fail "morvat-export wrote '$got', not a 512 x 512 PNG"
 
 echo "install tree: $(wc -l <"$work/installed") files as expected; desktop entry and metainfo valid; icons match"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # morvat-export.exe under Wine against the Linux tool: for a table of
-# presets the OFF, OBJ (with its MTL), STL and SVG files are the same bytes;
+# presets the OFF, OBJ (with its MTL), STL and SVG files, and for a few the
+# net's SVG, are the same bytes;
 # a target in folders with Japanese names and a space is written; a PNG or
 # the sheet is refused with exit code 2, one line and nothing written; and
 # --help lists only what the Windows build writes.
@@ -45,6 +46,20 @@ for selection in "${selections[@]}"; do
   done
 done
 
+# Nets for paper models, the SVG the Windows build writes.
+for selection in "--preset 8 --edge-mm 30" "--preset 26 --edge-mm 30 --paper letter" "--preset 47l --all-copies"; do
+  for side in linux windows; do
+    tool=$linux
+    [ $side = windows ] && tool=$windows
+    # shellcheck disable=SC2086 # the selection is several words
+    (cd "$work/$side" && rm -f n.svg && "$tool" $selection --net n.svg >/dev/null 2>"$work/$side.err") ||
+      fail "$side, $selection --net: exit code $?: $(cat "$work/$side.err")"
+  done
+  cmp -s "$work/linux/n.svg" "$work/windows/n.svg" ||
+    fail "$selection: the nets differ: $(cmp "$work/linux/n.svg" "$work/windows/n.svg" 2>&1 | head -n 1)"
+  table+=$'\n'"$(printf '%-5s %-34s %8d same' net "$selection" "$(stat -c %s "$work/linux/n.svg")")"
+done
+
 # A target whose folders and name are no ANSI code page's.
 mkdir -p "$work/windows/名前"
 (cd "$work/windows" && "$windows" --preset 8 '名前\立体 8.stl' >/dev/null) || fail "writing 名前\\立体 8.stl failed"
@@ -69,4 +84,4 @@ if grep -qE 'FILE\.png|--sheet|--latitude|--size' "$work/help.txt"; then
   fail "--help offers what the Windows build does not write: $(grep -E 'FILE\.png|--sheet|--latitude|--size' "$work/help.txt" | head -n 1)"
 fi
 echo "$table"
-echo "morvat-export.exe: the same bytes as the Linux tool for ${#selections[@]} selections, a Japanese path, pictures refused, --help"
+echo "morvat-export.exe: the same bytes as the Linux tool for ${#selections[@]} selections and 3 nets, a Japanese path, pictures refused, --help"
