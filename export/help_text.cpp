@@ -86,7 +86,7 @@ Net (the edge on paper is --edge-mm too; a face too large for the paper
 is refused with the largest --edge-mm that fits):
   --paper P         a4, a3 or letter, portrait, 10 mm margins (a4)  --paper a3
   --all-copies      every piece drawn, rather than each kind of piece once
-                    with its count (x12, x6 mirrored)
+                    with its count (x12, or x6 + x6 mirrored)
                       morvat-export --preset 3 --all-copies --net c.svg
   --no-fill         faces white, rather than in their planes' colours
 

@@ -121,7 +121,17 @@ int RunExport(int argc, const char* const argv[]) {
     if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, ExitBadInput);
     const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::Pdf);
     SolidMesh mesh;
-    if (AsksMesh(request) || asksNet) mesh = BuildSolid(request.flags.data(), request.mirror);
+    if (AsksMesh(request) || asksNet) {
+        // A chiral selection and its mirror image are one solid in two hands.
+        // Both are built from the same hand's tiles (the hand whose first tile
+        // that differs between them is an r), the other hand mirrored, so
+        // that their meshes list faces alike and their nets are cut alike:
+        // as mirror images.
+        const auto otherHand = OtherHand(request.flags);
+        const bool fromOtherHand = otherHand > request.flags;
+        mesh = fromOtherHand ? BuildSolid(otherHand.data(), !request.mirror)
+                             : BuildSolid(request.flags.data(), request.mirror);
+    }
     // The net is laid out before anything is written: a selection that is
     // not closed, or a face too large for the paper, writes nothing.
     Net net;

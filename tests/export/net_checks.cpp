@@ -204,6 +204,18 @@ double RefoldError(const SvgNet& net, const NetMesh& mesh, std::string& trouble)
             }
         }
     }
+    // The faces were placed across a spanning tree of the joints; every other
+    // joint (most cuts) must close on its own: face b, turned from face a
+    // about their edge by its angle, lands where the tree put it.
+    for (std::size_t a = 0; a < net.faces.size(); ++a) {
+        for (const auto& [b, joint] : around[a]) {
+            const Frame turned = Turned(frames[a], joint);
+            for (const P2& corner : net.faces[b].corners) {
+                const double apart = Length(InSpace(turned, corner) - InSpace(frames[b], corner));
+                worst = std::max(worst, apart / net.millimetresPerUnit);
+            }
+        }
+    }
     return worst;
 }
 

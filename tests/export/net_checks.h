@@ -10,8 +10,9 @@
 
 // Folds every piece and glues the pieces; for each closed part, moves the
 // result onto the mesh by its first face and returns how far the farthest
-// corner of any face lies from its mesh vertex (model units). Cuts whose
-// number is not on exactly two sides are named in `trouble`.
+// corner of any face lies from its mesh vertex, or from where any fold or
+// cut not used to place it would put it (model units). Cuts whose number is
+// not on exactly two sides are named in `trouble`.
 double RefoldError(const SvgNet& net, const NetMesh& mesh, std::string& trouble);
 
 // Each face's corners are the outline of its facets, in order: the mesh's

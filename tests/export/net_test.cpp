@@ -5,6 +5,7 @@
 // anything else or leaves the printable area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -77,6 +78,9 @@ TEST(NetTest, EveryPieceFoldsBackIntoTheMesh) {
         // Each fold drawn as the legend says for its angle.
         ASSERT_EQ(net.legendDashes.size(), 3U);
         EXPECT_EQ(net.legendDashes.at("cut"), "");
+        EXPECT_NE(net.legendDashes.at("mountain fold"), "");
+        EXPECT_NE(net.legendDashes.at("valley fold"), "");
+        EXPECT_NE(net.legendDashes.at("mountain fold"), net.legendDashes.at("valley fold"));
         for (const SvgEdge& edge : net.edges) {
             if (!edge.fold) continue;
             const char* kind = edge.dihedral < 180.0 - 1e-6   ? "mountain fold"
@@ -236,3 +240,71 @@ TEST(NetTest, AFaceTooLargeForThePaperNamesTheLargestEdgeThatFits) {
 }
 
 }  // namespace
+
+// The two hands of a chiral stellation are cut alike: 47l's net is 47's
+// drawn mirrored, face for face, not another cutting of the same surface.
+TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
+    ScratchFolder folder;
+    for (const std::vector<std::string>& call :
+         {std::vector<std::string>{"--preset", "47", "--net", "right.svg"},
+          std::vector<std::string>{"--preset", "47l", "--net", "left.svg"},
+          std::vector<std::string>{"--preset", "47", "--mirror", "--net", "mirrored.svg"}}) {
+        const ToolRun run = RunTool(With(call, {"--edge-mm", "30"}), folder.Path(""));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+    }
+    const SvgNet right = ReadNet(ReadFile(folder.Path("right.svg")));
+    const SvgNet left = ReadNet(ReadFile(folder.Path("left.svg")));
+    const SvgNet mirrored = ReadNet(ReadFile(folder.Path("mirrored.svg")));
+    EXPECT_EQ(left.kinds, right.kinds);
+    EXPECT_EQ(left.pieces, right.pieces);
+    EXPECT_EQ(left.printable.size(), right.printable.size());
+    // 47l's faces and edges are those of 47 mirrored (only the captions, and
+    // so the labels' room, differ), ...
+    ASSERT_EQ(left.faces.size(), mirrored.faces.size());
+    for (std::size_t k = 0; k < left.faces.size(); ++k) {
+        const SvgFace& a = left.faces[k];
+        const SvgFace& b = mirrored.faces[k];
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.piece, b.piece);
+        EXPECT_EQ(a.copies, b.copies);
+        ASSERT_EQ(a.corners.size(), b.corners.size()) << "face " << a.id;
+        for (std::size_t c = 0; c < a.corners.size(); ++c) {
+            EXPECT_NEAR(a.corners[c].x, b.corners[c].x, 1e-9) << "face " << a.id;
+            EXPECT_NEAR(a.corners[c].y, b.corners[c].y, 1e-9) << "face " << a.id;
+        }
+    }
+    ASSERT_EQ(left.edges.size(), mirrored.edges.size());
+    for (std::size_t k = 0; k < left.edges.size(); ++k) {
+        EXPECT_EQ(left.edges[k].fold, mirrored.edges[k].fold);
+        EXPECT_EQ(left.edges[k].number, mirrored.edges[k].number);
+        EXPECT_NEAR(left.edges[k].dihedral, mirrored.edges[k].dihedral, 1e-9);
+    }
+    // ... and 47 mirrored has 47's faces, each the same shape turned over:
+    // the same area and sides, the sides met in the opposite turn.
+    ASSERT_EQ(right.faces.size(), mirrored.faces.size());
+    const auto sides = [](const SvgFace& face) {
+        std::vector<long> lengths;
+        for (std::size_t c = 0; c < face.corners.size(); ++c) {
+            const P2& p = face.corners[c];
+            const P2& q = face.corners[(c + 1) % face.corners.size()];
+            lengths.push_back(std::lround(std::hypot(q.x - p.x, q.y - p.y) * 1e6));
+        }
+        return lengths;
+    };
+    for (std::size_t k = 0; k < right.faces.size(); ++k) {
+        const SvgFace& a = right.faces[k];
+        const SvgFace& b = mirrored.faces[k];
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_NEAR(SignedArea(a.corners), SignedArea(b.corners), 1e-6) << "face " << a.id;
+        std::vector<long> turned = sides(b);
+        std::reverse(turned.begin(), turned.end());
+        std::vector<long> own = sides(a);
+        // The same cycle of sides read backwards, from any start.
+        bool found = false;
+        for (std::size_t start = 0; start < own.size() && !found; ++start) {
+            std::rotate(own.begin(), own.begin() + 1, own.end());
+            found = own == turned;
+        }
+        EXPECT_TRUE(found) << "face " << a.id << " is not 47's face mirrored";
+    }
+}
