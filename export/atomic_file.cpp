@@ -96,17 +96,3 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     }
     return Commit(temporary, path, error);
 }
-
-bool WriteThroughTemporary(const std::string& path, const std::function<bool(const std::string&)>& write,
-                           std::string& error) {
-    std::string temporary;
-    int descriptor = -1;
-    if (!MakeTemporary(path, temporary, descriptor, error)) return false;
-    close(descriptor);
-    if (!write(temporary)) {
-        error = "cannot write '" + path + "'";
-        unlink(temporary.c_str());
-        return false;
-    }
-    return Commit(temporary, path, error);
-}

@@ -2,7 +2,6 @@
 // under a temporary name and renamed over it at the end.
 #pragma once
 
-#include <functional>
 #include <string>
 
 // Whether a file could be written at `path` (its folder exists and is
@@ -12,7 +11,3 @@ bool CanWriteAt(const std::string& path, std::string& error);
 // Writes `bytes` to `path` through a temporary file beside it.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
 
-// Lets `write` fill a temporary file beside `path` (given its name), then
-// renames it over `path`; the temporary file is removed when `write` fails.
-bool WriteThroughTemporary(const std::string& path, const std::function<bool(const std::string&)>& write,
-                           std::string& error);

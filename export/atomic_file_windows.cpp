@@ -125,20 +125,3 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     }
     return Commit(temporary, path, error);
 }
-
-bool WriteThroughTemporary(const std::string& path, const std::function<bool(const std::string&)>& write,
-                           std::string& error) {
-    std::string temporary;
-    const HANDLE file = MakeTemporary(path, 0, temporary);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = "cannot write '" + path + "': " + LastErrorText();
-        return false;
-    }
-    CloseHandle(file);
-    if (!write(temporary)) {
-        error = "cannot write '" + path + "'";
-        DeleteFileW(WideFromUtf8(temporary).c_str());
-        return false;
-    }
-    return Commit(temporary, path, error);
-}

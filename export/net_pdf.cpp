@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "export/atomic_file.h"
+#include "export/picture_png.h"
 
 namespace {
 
@@ -142,9 +143,9 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
     Footer(cairo, net, index);
 }
 
-bool DrawPdf(const Net& net, const std::string& path) {
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), net.paperWidth * PointsPerMillimetre,
-                                                        net.paperHeight * PointsPerMillimetre);
+bool DrawPdf(const Net& net, std::string& bytes) {
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+        AppendCairoBytes, &bytes, net.paperWidth * PointsPerMillimetre, net.paperHeight * PointsPerMillimetre);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, ("Net of " + net.caption).c_str());
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "morvat-export");
     cairo_t* cairo = cairo_create(surface);
@@ -167,11 +168,15 @@ bool DrawPdf(const Net& net, const std::string& path) {
 }  // namespace
 
 bool WriteNetPdfFile(const Net& net, const std::string& path, std::string& error) {
-    const bool written = WriteThroughTemporary(
-        path, [&](const std::string& temporary) { return DrawPdf(net, temporary); }, error);
+    std::string bytes;
+    const bool drawn = DrawPdf(net, bytes);
     // The fonts stay cached in cairo and fontconfig for the whole process
     // otherwise; the PDF is the last thing drawn.
     cairo_debug_reset_static_data();
     FcFini();
-    return written;
+    if (!drawn) {
+        error = "cannot write '" + path + "': the PDF could not be drawn";
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, error);
 }

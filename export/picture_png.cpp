@@ -30,12 +30,12 @@ void PutPicture(cairo_surface_t* surface, const Picture& picture, int left, int 
 }
 
 bool SaveSurface(cairo_surface_t* surface, const std::string& path, std::string& error) {
-    return WriteThroughTemporary(
-        path,
-        [&](const std::string& temporary) {
-            return cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
-        },
-        error);
+    std::string bytes;
+    if (cairo_surface_write_to_png_stream(surface, AppendCairoBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
+        error = "cannot write '" + path + "': the picture could not be encoded as PNG";
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, error);
 }
 
 // Centred under the picture; a caption wider than the cell is made smaller.
@@ -53,6 +53,11 @@ void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double bas
 }
 
 }  // namespace
+
+cairo_status_t AppendCairoBytes(void* bytes, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
 
 bool WritePicturePng(const Picture& picture, const std::string& path, std::string& error) {
     // RGB24 keeps each pixel as 0x00RRGGBB, exactly as the picture holds it.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,24 @@ TEST(FilesTest, FolderThatCannotBeWrittenIsRefused) {
         EXPECT_EQ(ReadFile(folder.Path("locked/old.stl")), "keep");
     }
     EXPECT_EQ(EntriesOf(folder.Path("locked")), std::vector<std::string>{"old.stl"});
+}
+
+// A write that fails on the way (here the file-size limit, which a full
+// disk would give too) is reported with exit code 2, the older file stays
+// as it was, and the part written is not left beside it.
+TEST(FilesTest, WriteThatFailsHalfwayLeavesTheOlderFileAndNoPart) {
+    ScratchFolder folder;
+    const std::vector<std::string> limited = {"bash", "-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\""};
+    for (const char* target : {"h.stl", "h.off", "p.png", "n.pdf"}) {
+        SCOPED_TRACE(target);
+        WriteFile(folder.Path(target), "keep");
+        const ToolRun run = RunToolThrough(limited, {"--preset", "24", "--edge-mm", "30", target}, folder.Path(""));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.rfind("morvat-export: cannot write '" + std::string(target) + "': ", 0), 0U) << run.err;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{target});
+        EXPECT_EQ(ReadFile(folder.Path(target)), "keep");
+        std::remove(folder.Path(target).c_str());
+    }
 }
 
 // A path through a regular file names no folder, for root as for anyone.
