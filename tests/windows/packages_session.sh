@@ -88,8 +88,12 @@ for expected in "DisplayName=morvat" "DisplayVersion=$MORVAT_VERSION" "Publisher
   [ "$value" = "${expected#*=}" ] || fail "Apps & features: ${expected%%=*} is '$value', not '${expected#*=}'"
 done
 size=$(registry_value "$key" EstimatedSize)
-# The size in KiB: the files add up to about 1.3 MB.
-[ $((size)) -gt 1000 ] && [ $((size)) -lt 4000 ] || fail "Apps & features: EstimatedSize is $size KiB"
+# The size in KiB of what the folder holds: at least the four files, at most
+# those and the uninstaller (which may be written after the size is taken).
+files_bytes=$(find "$tests_folder/first" -maxdepth 1 -type f ! -name Uninstall.exe -printf '%s\n' | awk '{ s += $1 } END { print s }')
+all_bytes=$(find "$tests_folder/first" -maxdepth 1 -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')
+[ $((size)) -ge $((files_bytes / 1024 - 1)) ] && [ $((size)) -le $((all_bytes / 1024 + 1)) ] ||
+  fail "Apps & features: EstimatedSize is $((size)) KiB; the folder holds $((files_bytes / 1024)) KiB, $((all_bytes / 1024)) KiB with the uninstaller"
 # Wine's start does not wait for a shortcut's program, so the exit code is
 # read when the shortcut's target is started directly.
 MORVAT_WINDOWS_EXE=$shortcut launch_viewer

@@ -21,6 +21,13 @@ case $2 in
     # It goes to the background once it is serving.
     /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 ||
       { echo "FAIL: no Wine server could be started for $WINEPREFIX" >&2; exit 1; }
+    # The prefix's services (services.exe, winedevice, plugplay, rpcss) start
+    # with the first program and now live as long as the server. Started
+    # here, they hold /dev/null; started by a test's program, they would
+    # hold that test's output and ctest would wait on it to the timeout.
+    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+      /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1 ||
+      { echo "FAIL: the services of $WINEPREFIX did not start" >&2; exit 1; }
     ;;
   stop)
     /usr/lib/wine/wineserver -k 2>/dev/null || true
