@@ -32,9 +32,9 @@ void OrientOutward(PolygonSoup& soup);
 // One polygon's use of a side: the side's two vertex indices, lower first,
 // and whether the polygon runs it from the lower to the higher.
 struct SideUse {
-    std::pair<int, int> side;
-    int polygon;
-    bool upward;
+    std::pair<int, int> side{};
+    int polygon = 0;
+    bool upward = false;
 };
 
 // Every side use of the soup, sorted by side (then polygon): the uses of one
