@@ -2,8 +2,10 @@
 // and menu commands, and the About box, written against the window layer.
 #pragma once
 
-#include "geometry/tiles.h"
 #include "platform/win32.h"
+#ifdef _WIN32
+#include "geometry/tiles.h"
+#endif
 
 inline constexpr int TextBufferSize = 100;  // 99 characters and the terminating zero
 

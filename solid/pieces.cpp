@@ -77,47 +77,15 @@ void Join(std::vector<int>& parent, int a, int b) {
 }
 
 // Each piece's sides, run one way and the other: a closed surface runs every
-// side exactly once each way. The runs are gathered under their side's lower
-// vertex (a counting sort); a vertex has few sides, so each side's runs are
-// then found by a plain search among its vertex's.
+// side exactly once each way.
 int CountOpenSides(const SolidMesh& mesh) {
-    struct Run {
-        int upper;
-        bool upward;
-    };
-    std::vector<std::size_t> first(mesh.vertices.size() + 1, 0);
-    for (const SolidFace& face : mesh.faces) {
-        const std::size_t n = face.corners.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            ++first[static_cast<std::size_t>(std::min(face.corners[k], face.corners[(k + 1) % n])) + 1];
-        }
-    }
-    std::partial_sum(first.begin(), first.end(), first.begin());
-    std::vector<Run> runs(first.back());
-    std::vector<std::size_t> next(first.begin(), first.end() - 1);
-    for (const SolidFace& face : mesh.faces) {
-        const std::size_t n = face.corners.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const int a = face.corners[k];
-            const int b = face.corners[(k + 1) % n];
-            runs[next[static_cast<std::size_t>(std::min(a, b))]++] = {std::max(a, b), a < b};
-        }
-    }
+    const std::vector<SideUse> uses =
+        SideUses(mesh.vertices.size(), mesh.faces.size(),
+                 [&](std::size_t f) -> const std::vector<int>& { return mesh.faces[f].corners; });
     int open = 0;
-    for (std::size_t v = 0; v + 1 < first.size(); ++v) {
-        for (std::size_t i = first[v]; i < first[v + 1]; ++i) {
-            const int upper = runs[i].upper;
-            bool counted = false;
-            for (std::size_t j = first[v]; j < i && !counted; ++j) counted = runs[j].upper == upper;
-            if (counted) continue;  // the side's first run counts for it
-            int upward = 0;
-            int downward = 0;
-            for (std::size_t j = i; j < first[v + 1]; ++j) {
-                if (runs[j].upper != upper) continue;
-                (runs[j].upward ? upward : downward) += 1;
-            }
-            open += upward == 1 && downward == 1 ? 0 : 1;
-        }
+    for (std::size_t run = 0, end = 0; run < uses.size(); run = end) {
+        while (end < uses.size() && uses[end].side == uses[run].side) ++end;
+        open += end - run == 2 && uses[run].upward != uses[run + 1].upward ? 0 : 1;
     }
     return open;
 }

@@ -1,6 +1,7 @@
 // The selection as polygons in space, corners welded into shared vertices.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 
 #include "geometry/selection.h"
@@ -118,12 +119,14 @@ PolygonSoup SelectionPolygons(const unsigned char flags[TileCount], bool mirror)
     return Weld(raw);
 }
 
-std::vector<SideUse> SideUses(const PolygonSoup& soup) {
+std::vector<SideUse> SideUses(std::size_t vertexCount, std::size_t polygonCount,
+                              const std::function<const std::vector<int>&(std::size_t)>& cornersOf) {
     // Placed by lower vertex (a counting sort), then each lower vertex's few
     // uses put in order of upper vertex by insertion; both keep polygon
     // order among equals, so each side's run is in polygon order.
-    std::vector<std::size_t> first(soup.vertices.size() + 1, 0);
-    for (const std::vector<int>& polygon : soup.polygons) {
+    std::vector<std::size_t> first(vertexCount + 1, 0);
+    for (std::size_t p = 0; p < polygonCount; ++p) {
+        const std::vector<int>& polygon = cornersOf(p);
         for (std::size_t k = 0; k < polygon.size(); ++k) {
             ++first[static_cast<std::size_t>(std::min(polygon[k], polygon[(k + 1) % polygon.size()])) + 1];
         }
@@ -131,12 +134,13 @@ std::vector<SideUse> SideUses(const PolygonSoup& soup) {
     std::partial_sum(first.begin(), first.end(), first.begin());
     std::vector<SideUse> uses(first.back());
     std::vector<std::size_t> next(first.begin(), first.end() - 1);
-    for (int p = 0; p < static_cast<int>(soup.polygons.size()); ++p) {
-        const std::vector<int>& polygon = soup.polygons[p];
+    for (std::size_t p = 0; p < polygonCount; ++p) {
+        const std::vector<int>& polygon = cornersOf(p);
         for (std::size_t k = 0; k < polygon.size(); ++k) {
             const int a = polygon[k];
             const int b = polygon[(k + 1) % polygon.size()];
-            uses[next[static_cast<std::size_t>(std::min(a, b))]++] = {{std::min(a, b), std::max(a, b)}, p, a < b};
+            uses[next[static_cast<std::size_t>(std::min(a, b))]++] = {
+                {std::min(a, b), std::max(a, b)}, static_cast<int>(p), a < b};
         }
     }
     for (std::size_t v = 0; v + 1 < first.size(); ++v) {
@@ -148,4 +152,9 @@ std::vector<SideUse> SideUses(const PolygonSoup& soup) {
         }
     }
     return uses;
+}
+
+std::vector<SideUse> SideUses(const PolygonSoup& soup) {
+    return SideUses(soup.vertices.size(), soup.polygons.size(),
+                    [&](std::size_t p) -> const std::vector<int>& { return soup.polygons[p]; });
 }

@@ -2,6 +2,8 @@
 // runs them. Shared by the solid library's own files only.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,10 @@ struct SideUse {
 // Every side use of the soup, sorted by side (then polygon): the uses of one
 // side are one run.
 std::vector<SideUse> SideUses(const PolygonSoup& soup);
+// The same for any polygons over `vertexCount` vertices, polygon p's corners
+// being cornersOf(p).
+std::vector<SideUse> SideUses(std::size_t vertexCount, std::size_t polygonCount,
+                              const std::function<const std::vector<int>&(std::size_t)>& cornersOf);
 
 // Newell normal (not unit) and the mean of the corners of one polygon.
 Vec3 PolygonNormal(const PolygonSoup& soup, const std::vector<int>& polygon);
