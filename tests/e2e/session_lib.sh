@@ -6,6 +6,10 @@
 # the X server's options) and `openbox_config` (a configuration file of the
 # window manager's own); it re-runs the session under xvfb-run first.
 
+# The look at the screen: pictures, their differences and pixels, and the
+# screen's checksum (tests/support/screen_tool.cpp, built with the tests).
+screen_tool=${MORVAT_SCREEN_TOOL:?"give the screen tool's path in MORVAT_SCREEN_TOOL (ctest does)"}
+
 # The About box is found by its Japanese title; xdotool matches window names
 # only in a UTF-8 locale, which a bare environment (LANG unset) lacks.
 export LC_ALL=C.UTF-8
@@ -130,7 +134,7 @@ start_viewer() {
 }
 
 # A picture of the main window as it is on screen (menu bar and picture).
-shot() { import -window "$main" "$work/$1.png"; }
+shot() { "$screen_tool" shot "$work/$1.png" "$main"; }
 
 # The window manager asks the main window to close, as its close box does;
 # the viewer must then end with exit code 0.
@@ -150,7 +154,7 @@ close_and_expect_exit_zero() {
 }
 
 # A picture of the whole screen, as the person sees it.
-root_shot() { import -window root "$work/$1.png"; }
+root_shot() { "$screen_tool" shot "$work/$1.png"; }
 
 # Whether the main window's picture (SIDE x SIDE, default 512), where a
 # window over it leaves it in view, is that part of an expected picture,
@@ -169,19 +173,13 @@ uncovered_picture_matches() {  # expected-picture covering-window-or-empty [side
   fi
   [ "$width" -ge $((side / 4)) ] || return 1
   root_shot seen
-  convert "$work/seen.png" -crop "${width}x$side+$px+$py" +repage "$work/seen-picture.png"
-  convert "$1" -crop "${width}x$side+0+0" +repage "$work/expected-part.png"
-  [ "$(compare -metric AE "$work/seen-picture.png" "$work/expected-part.png" null: 2>&1 || true)" = 0 ]
+  [ "$("$screen_tool" diff "$work/seen.png" "$1" "${width}x$side+$px+$py" 0 +0+0 2>&1 || true)" = 0 ]
 }
 
 # Pixels that differ between two pictures (taken by shot or by root_shot) in
 # one area of them, by more than FUZZ (default: by anything at all).
-area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y [FUZZ]
-  convert "$work/$1.png" -crop "$3" +repage "$work/$1-area.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/$2-area.png"
-  local n
-  n=$(compare -metric AE -fuzz "${4:-0}" "$work/$1-area.png" "$work/$2-area.png" null: 2>&1 || true)
-  echo "${n%%.*}"
+area_difference() {  # shot-a shot-b WIDTHxHEIGHT+X+Y [FUZZ%]
+  "$screen_tool" diff "$work/$1.png" "$work/$2.png" "$3" "${4:-0}" 2>&1 || true
 }
 
 # An area of the screen differs by more than a trace from picture SHOT.
@@ -217,10 +215,10 @@ dialog_units() {  # x-units y-units
 
 # Waits until the screen has stopped changing for two seconds: the viewer
 # has worked through the input queued for it, once that input has shown
-# (see input_shown). A checksum of the screen's raw dump tells any changed
+# (see input_shown). A checksum of the screen's pixels tells any changed
 # pixel, and takes a fraction of the time of a picture and a comparison, so
 # the screen is looked at every half second even on a loaded machine.
-screen_checksum() { xwd -root -silent | md5sum; }
+screen_checksum() { "$screen_tool" checksum; }
 wait_until_still() {
   local still=0 before now limit=$(($(date +%s) + 60))
   before=$(screen_checksum)
@@ -302,9 +300,7 @@ expect_start_picture() {  # name
 }
 
 # Colour of one pixel of a picture taken by shot, as "R,G,B" (0..255).
-pixel() {
-  convert "$work/$1.png" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:
-}
+pixel() { "$screen_tool" pixel "$work/$1.png" "$2" "$3"; }
 
 near() {  # near "R,G,B" "R,G,B": every channel within 12
   local IFS=, a b c x y z d

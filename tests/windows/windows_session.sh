@@ -37,8 +37,7 @@ linux_picture() {  # name morvat-export-options...
 # Pixels of the screen's picture (the bottom 512 x 512 of the main window)
 # that differ from a picture the Linux program drew.
 picture_differs_from() {  # shot linux-picture
-  convert "$work/$1.png" -crop "$picture_area" +repage "$work/$1-picture.png"
-  compare -metric AE "$work/$1-picture.png" "$work/$2.png" null: 2>&1 || true
+  "$screen_tool" diff "$work/$1.png" "$work/$2.png" "$picture_area" 0 +0+0 2>&1 || true
 }
 
 launch_viewer
