@@ -122,12 +122,21 @@ about=$(timeout 20 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞ�
   fail "Alt+? did not open the About box"
 wait_for 10 is_active "$about" || fail "the About box is open but $(active_window) is active"
 # The main window's title bar while the box is open: the box stays (or at
-# once becomes again) the active window, since the keys go to it.
+# once becomes again) the active window, since the keys go to it. The box
+# is active before the click too, so the check waits for the click to have
+# been handled: the window manager answers its requests in order, so once
+# the number of desktops asked for after the click shows, it has handled
+# the click; the still screen then tells that the viewer has answered it.
+desktops=$(xdotool get_num_desktops)
+desktops_are() { [ "$(xdotool get_num_desktops)" = "$1" ]; }
 click_title_bar "$main"
-sleep 0.5
+xdotool set_num_desktops $((desktops + 1))
+wait_for 20 desktops_are $((desktops + 1)) || fail "the window manager did not answer after the click on the main window's title bar"
 wait_until_still
 wait_for 10 is_active "$about" ||
   fail "after a click on the main window's title bar under the About box, $(active_window) is active"
+xdotool set_num_desktops "$desktops"
+wait_for 20 desktops_are "$desktops" || fail "the window manager did not go back to $desktops desktops"
 wmctrl -i -c "$about"
 about_gone() { ! xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null 2>&1; }
 wait_for 20 about_gone || fail "the About box did not close on the window manager's request"
