@@ -11,22 +11,14 @@ set -euo pipefail
 
 tool=$(readlink -f "$1")
 script=$(readlink -f "$0")
-if [ -z "${MORVAT_SCREEN_INNER:-}" ]; then
-  export MORVAT_SCREEN_INNER=1
-  exec xvfb-run -a -s "-screen 0 640x480x24" "$script" "$tool"
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL (screen tool): $*" >&2
-  exit 1
-}
+# The sessions' library runs this on its own X server, with the tool as the
+# program it passes on.
+viewer=$tool
+export MORVAT_SCREEN_TOOL=$tool
+fail_prefix="FAIL (screen tool)"
+screen_size=640x480
+# shellcheck source=tests/e2e/session_lib.sh
+source "$(dirname "$script")/session_lib.sh"
 
 # a: grey 100 five times, then black. b: the same with its channels moved
 # by (5,0,0), (6,0,0), (3,3,3), (2,2,2), (4,3,0) and (1,0,0). c: b behind
