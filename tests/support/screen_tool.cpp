@@ -29,6 +29,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -130,9 +131,11 @@ bool Capture(Display* display, Window window, Picture& picture, std::string& err
     picture.height = height;
     picture.rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     unsigned char* out = picture.rgb.data();
-    // The usual 32-bit pixels in the machine's byte order are read directly;
-    // anything else goes through Xlib's reader, a call a pixel.
-    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    // The usual 32-bit pixels, least significant byte first on a machine
+    // that stores words so, are read directly; anything else goes through
+    // Xlib's reader, a call a pixel.
+    const bool direct =
+        image->bits_per_pixel == 32 && image->byte_order == LSBFirst && std::endian::native == std::endian::little;
     for (int y = 0; y < height; ++y) {
         const char* row = image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line;
         for (int x = 0; x < width; ++x) {
