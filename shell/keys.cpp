@@ -11,8 +11,7 @@
 
 namespace {
 constexpr int PolarLimit = 90;  // latitude and pitch stop short of it, never clamp to it
-constexpr int HalfTurn = 180;
-constexpr int FullTurn = 360;
+constexpr int HalfTurn = FullTurn / 2;
 }  // namespace
 
 // A step past the pole is refused: the value stays where it was.

@@ -18,7 +18,6 @@ namespace {
 // high. The solid's size on the screen follows the picture's height, so a
 // taller picture turns less per pixel and the solid keeps pace with the hand.
 constexpr int StartPictureHeight = 512;
-constexpr int FullTurn = 360;
 constexpr int PoleToPole = 180;
 
 struct Drag {

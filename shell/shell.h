@@ -51,6 +51,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 // (a change of at most 5), and the distance by one step of the 加速 menu.
 void StepRefused(int& angle, int change);
 void StepWrapped(int& angle, int change);
+inline constexpr int FullTurn = 360;  // degrees; a wrapped angle comes back after it
 void Nearer();
 void Farther();
 

@@ -19,6 +19,7 @@ foreach(build IN ITEMS "x86_64;win64" "i686;win32")
       -DMORVAT_RESOURCE_SCRIPT=$<TARGET_FILE:morvat_resource_script>
       -DMORVAT_WINDOWS_OUTPUT=${out}
       -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
+      -DCMAKE_UNITY_BUILD=${CMAKE_UNITY_BUILD}
     BUILD_ALWAYS ON
     # The ZIP and the installer, remade only when what they hold changed.
     INSTALL_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target windows_packages

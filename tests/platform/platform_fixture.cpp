@@ -10,7 +10,9 @@ bool HandleKnownDuringCreate = true;
 INT_PTR InitDialogResult = FALSE;
 bool EndDialogOnCommand = false;
 
-namespace {
+// The test program's resources, named apart so that no test's names meet
+// them where several sources are compiled as one.
+namespace test_module {
 
 constexpr StringResource Strings[] = {
     {TitleString, "morvat"},
@@ -70,6 +72,10 @@ constexpr IconImage IconImages[] = {{2, Palette, IconRows}};
 constexpr IconResource Icons[] = {{IconId, IconImages}};
 
 constexpr ResourceModule Module{Strings, Menus, Accelerators, Dialogs, Icons};
+
+}  // namespace test_module
+
+namespace {
 
 LRESULT RecordingFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     Events.push_back(Event{window, message, wParam, lParam});
@@ -139,7 +145,7 @@ void Platform::SetUp() {
     InitDialogResult = FALSE;
     EndDialogOnCommand = false;
     ASSERT_TRUE(HeadlessStart());
-    instance = RegisterResourceModule(&Module);
+    instance = RegisterResourceModule(&test_module::Module);
     ASSERT_NE(instance, nullptr);
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof(WNDCLASSEXA);

@@ -19,7 +19,7 @@ std::vector<WPARAM>& DialogCommands() {
     return commands;
 }
 
-INT_PTR RecordingDialogProc(HWND /*dialog*/, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+INT_PTR RecordCommandsProc(HWND /*dialog*/, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
     if (message == WM_INITDIALOG) {
         return TRUE;  // the first tab stop takes the focus
     }
@@ -56,7 +56,7 @@ protected:
 
     void OpenDialog() {
         dialog_ = CreateDialogParamA(TestInstance(), MAKEINTRESOURCEA(TestDialogId), frame_,
-                                     RecordingDialogProc, 0);
+                                     RecordCommandsProc, 0);
         ASSERT_NE(dialog_, nullptr);
         ShowWindow(dialog_, SW_SHOW);
         top_ = TopWidgetOf(dialog_);

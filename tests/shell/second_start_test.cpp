@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int Preset24 = FirstPresetButton + 23;
 constexpr UINT StepCommands[] = {CommandStep1, CommandStep2, CommandStep5};
 
 // Everything a person sees right after start-up.

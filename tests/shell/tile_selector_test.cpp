@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int Preset24 = 1047;  // "24: De1f1"
 constexpr int Preset34 = 1057;  // "34 e1f1r"
 std::vector<int> Preset24Boxes() { return {1006, 1007, 1010, 1011, 1014, 1015, 1016, 1017}; }
 

@@ -13,6 +13,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/win32.h"
+#include "resources/ids.h"
 #include "tests/support/headless_tools.h"
 #include "tests/support/viewer_run.h"
 
@@ -51,6 +52,7 @@ void PrintTo(const ViewNumbers& v, std::ostream* os);
 ViewNumbers CurrentView();
 void SetView(const ViewNumbers& v);
 inline constexpr ViewNumbers StartView = {80, 1, 1, 0, 0, 0, 0, 0, 0};
+inline constexpr int Preset24 = FirstPresetButton + 23;  // "24: De1f1"
 
 // The picture: pixel samples on a grid over the client area, and colours.
 std::vector<std::uint32_t> SamplePicture(HWND window);
