@@ -43,6 +43,11 @@ constexpr ClientSize Sizes[] = {
 constexpr int WheelDeltas[] = {120, -120, 240, -360, 600, 40, -40, 15, -15, 60, -60, 1};
 // clang-format on
 
+// Two draws are never two arguments of one call: each compiler picks its own
+// order for a call's arguments, and a seed must name the same run whichever
+// compiler built the test. Where one call used to hold several draws, they
+// are now made one statement at a time in the order the seeds were first
+// recorded with, the last argument first.
 template <typename T, std::size_t N>
 T Pick(std::mt19937_64& random, const T (&table)[N]) {
     return table[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
@@ -95,18 +100,34 @@ Action AltKeyAction(std::mt19937_64& random) {
     if (fKey >= VK_F4 - VK_F1) ++fKey;
     WORD vk = r == 0 ? static_cast<WORD>(Between(random, 'A', 'Z'))
                      : r == 1 ? Pick(random, ViewKeys) : static_cast<WORD>(VK_F1 + fKey);
-    return KeyAction(vk, AltKey | (Chance(random, 0.1) ? ShiftKey : 0u), Repeats(random, 0.05, 5));
+    const int repeats = Repeats(random, 0.05, 5);
+    const unsigned shift = Chance(random, 0.1) ? ShiftKey : 0u;
+    return KeyAction(vk, AltKey | shift, repeats);
+}
+
+// A key of the table with its modifiers and repeats.
+template <std::size_t N>
+Action TableKeyAction(std::mt19937_64& random, const WORD (&keys)[N], double repeatChance, int mostRepeats) {
+    const int repeats = Repeats(random, repeatChance, mostRepeats);
+    const unsigned modifiers = PlainModifiers(random);
+    return KeyAction(Pick(random, keys), modifiers, repeats);
 }
 
 // Any key but Alt ones, as a person hitting the keyboard would press.
 Action AnyKeyAction(std::mt19937_64& random) {
     const int r = Between(random, 0, 99);
-    if (r < 61) return KeyAction(Pick(random, ViewKeys), PlainModifiers(random), Repeats(random, 0.15, 40));
-    // A key held down for many seconds: the clip plane reaches its far end.
-    if (r < 62) return KeyAction(Pick(random, ViewKeys), NoModifier, Between(random, 200, 1200));
-    if (r < 72) return KeyAction(Pick(random, OtherKeys), PlainModifiers(random), Repeats(random, 0.05, 10));
+    if (r < 61) return TableKeyAction(random, ViewKeys, 0.15, 40);
+    if (r < 62) {
+        // A key held down for many seconds: the clip plane reaches its far end.
+        const int repeats = Between(random, 200, 1200);
+        return KeyAction(Pick(random, ViewKeys), NoModifier, repeats);
+    }
+    if (r < 72) return TableKeyAction(random, OtherKeys, 0.05, 10);
     if (r < 78) return KeyAction(static_cast<WORD>(VK_NUMPAD0 + Between(random, 0, 9)), NoModifier, 0);
-    if (r < 84) return KeyAction(static_cast<WORD>(VK_F1 + Between(random, 0, 11)), PlainModifiers(random), 0);
+    if (r < 84) {
+        const unsigned modifiers = PlainModifiers(random);
+        return KeyAction(static_cast<WORD>(VK_F1 + Between(random, 0, 11)), modifiers, 0);
+    }
     // Whatever code a keyboard might send, the table's own included.
     if (r < 88) return KeyAction(static_cast<WORD>(Between(random, 0x01, 0xFE)), NoModifier, 0);
     return AltKeyAction(random);
@@ -132,7 +153,10 @@ Action MenuKeyAction(std::mt19937_64& random) {
     const int r = Between(random, 0, 99);
     if (r < 10) return KeyAction(VK_F10, NoModifier, 0);
     if (r < 20) return KeyAction(VK_MENU, AltKey, Repeats(random, 0.2, 3));
-    if (r < 70) return KeyAction(Pick(random, Walk), NoModifier, Repeats(random, 0.1, 4));
+    if (r < 70) {
+        const int repeats = Repeats(random, 0.1, 4);
+        return KeyAction(Pick(random, Walk), NoModifier, repeats);
+    }
     if (r < 90) return KeyAction(Pick(random, Mnemonics), NoModifier, 0);
     return KeyAction(Pick(random, Mnemonics), AltKey, 0);
 }
@@ -140,7 +164,10 @@ Action MenuKeyAction(std::mt19937_64& random) {
 // The dialog keys, for a dialog that has the focus.
 Action DialogKeyAction(std::mt19937_64& random) {
     const int r = Between(random, 0, 99);
-    if (r < 35) return KeyAction(VK_TAB, Chance(random, 0.25) ? ShiftKey : NoModifier, Repeats(random, 0.2, 100));
+    if (r < 35) {
+        const int repeats = Repeats(random, 0.2, 100);
+        return KeyAction(VK_TAB, Chance(random, 0.25) ? ShiftKey : NoModifier, repeats);
+    }
     if (r < 55) return KeyAction(VK_SPACE, NoModifier, Repeats(random, 0.1, 5));
     if (r < 61) return KeyAction(VK_RETURN, NoModifier, Repeats(random, 0.1, 3));
     if (r < 65) return KeyAction(VK_ESCAPE, NoModifier, Repeats(random, 0.1, 3));
