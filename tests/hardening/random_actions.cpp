@@ -45,9 +45,8 @@ constexpr int WheelDeltas[] = {120, -120, 240, -360, 600, 40, -40, 15, -15, 60, 
 
 // Two draws are never two arguments of one call: each compiler picks its own
 // order for a call's arguments, and a seed must name the same run whichever
-// compiler built the test. Where one call used to hold several draws, they
-// are now made one statement at a time in the order the seeds were first
-// recorded with, the last argument first.
+// compiler built the test. The draws for one call are made one statement at
+// a time, the last argument's first: the order the seeds were recorded with.
 template <typename T, std::size_t N>
 T Pick(std::mt19937_64& random, const T (&table)[N]) {
     return table[std::uniform_int_distribution<std::size_t>(0, N - 1)(random)];
