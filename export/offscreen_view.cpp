@@ -35,7 +35,8 @@ Picture ReadPicture() {
     Picture picture;
     picture.width = PictureWidth;
     picture.height = PictureHeight;
-    const std::vector<std::uint8_t> rows = headless::ReadOffscreenRows(PictureWidth, PictureHeight);
+    std::vector<std::uint8_t> rows;
+    headless::ReadOffscreenRows(PictureWidth, PictureHeight, rows);
     picture.pixels.reserve(rows.size() / 3);
     for (std::size_t at = 0; at + 2 < rows.size(); at += 3)
         picture.pixels.push_back((std::uint32_t{rows[at]} << 16) | (std::uint32_t{rows[at + 1]} << 8) | rows[at + 2]);

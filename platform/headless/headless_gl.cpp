@@ -85,7 +85,7 @@ bool Swap(Window& window) {
     if (state.currentWindow != &window || window.surface == nullptr) return true;
     window.pictureWidth = std::max(0, window.width);
     window.pictureHeight = std::max(0, window.height);
-    window.picture = ReadOffscreenRows(window.pictureWidth, window.pictureHeight);
+    ReadOffscreenRows(window.pictureWidth, window.pictureHeight, window.picture);
     return true;
 }
 

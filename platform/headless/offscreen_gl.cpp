@@ -118,18 +118,29 @@ bool MakeOffscreenCurrent(const OffscreenDisplay& display, OffscreenHandle surfa
     return eglMakeCurrent(display.display, surface, surface, context) == EGL_TRUE;
 }
 
-std::vector<std::uint8_t> ReadOffscreenRows(int width, int height) {
+void ReadOffscreenRows(int width, int height, std::vector<std::uint8_t>& rows) {
     const std::size_t stride = static_cast<std::size_t>(std::max(0, width)) * 3;
     const std::size_t lines = static_cast<std::size_t>(std::max(0, height));
-    std::vector<std::uint8_t> bottomUp(stride * lines);
-    if (bottomUp.empty()) return bottomUp;
+    // Every swap of a window reads its picture back: the same buffer serves
+    // again, so no fresh, zeroed allocation is made per frame.
+    rows.resize(stride * lines);
+    if (rows.empty()) return;
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    // GL counts rows from the bottom; a person looks from the top.
-    std::vector<std::uint8_t> rows(bottomUp.size());
-    for (std::size_t y = 0; y < lines; ++y)
-        std::memcpy(rows.data() + y * stride, bottomUp.data() + (lines - 1 - y) * stride, stride);
-    return rows;
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    // GL counts rows from the bottom; a person looks from the top. The rows
+    // trade places through a small buffer by memcpy, which stays quick in the
+    // tests' unoptimised sanitizer build too.
+    std::uint8_t part[1024];
+    for (std::size_t y = 0; y < lines / 2; ++y) {
+        std::uint8_t* top = rows.data() + y * stride;
+        std::uint8_t* bottom = rows.data() + (lines - 1 - y) * stride;
+        for (std::size_t at = 0; at < stride; at += sizeof part) {
+            const std::size_t size = std::min(sizeof part, stride - at);
+            std::memcpy(part, top + at, size);
+            std::memcpy(top + at, bottom + at, size);
+            std::memcpy(bottom + at, part, size);
+        }
+    }
 }
 
 }  // namespace headless

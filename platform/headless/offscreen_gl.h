@@ -45,7 +45,8 @@ OffscreenHandle CreateOffscreenContext(const OffscreenDisplay& display, int form
 void DestroyOffscreenContext(const OffscreenDisplay& display, OffscreenHandle context);
 // Binds the context to draw in the surface; both null unbind.
 bool MakeOffscreenCurrent(const OffscreenDisplay& display, OffscreenHandle surface, OffscreenHandle context);
-// The width x height pixels of the current surface, RGB, the top row first.
-std::vector<std::uint8_t> ReadOffscreenRows(int width, int height);
+// The width x height pixels of the current surface, RGB, the top row first,
+// into rows (resized to fit, its storage reused).
+void ReadOffscreenRows(int width, int height, std::vector<std::uint8_t>& rows);
 
 }  // namespace headless
