@@ -109,6 +109,8 @@ double LabelSize(const Region& region) {
 }  // namespace
 
 std::string DiagramSvg(const std::array<unsigned char, TileCount>& flags, int face, double edgeMillimetres) {
+    // The face indexes the model's tables.
+    if (face < 0 || face >= FaceCount) return {};
     const PlaneFrame frame = FrameOf(face, edgeMillimetres);
     const std::vector<Region> regions = RegionsOf(face, frame);
     double left = 0.0;

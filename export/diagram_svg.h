@@ -9,5 +9,7 @@
 
 #include "geometry/tiles.h"
 
-// `edgeMillimetres` is the length the icosahedron's edge gets on paper.
+// `face` is a face plane from 0 to FaceCount - 1; for any other the drawing
+// is empty. `edgeMillimetres` is the length the icosahedron's edge gets on
+// paper.
 std::string DiagramSvg(const std::array<unsigned char, TileCount>& flags, int face, double edgeMillimetres);

@@ -158,9 +158,12 @@ int RunExport(int argc, const char* const argv[]) {
     }
     for (const Output& output : request.outputs) {
         if (output.kind != OutputKind::Svg) continue;
-        if (!WriteFileAtomically(output.path, DiagramSvg(pictureFlags, request.face, request.edgeMillimetres), error)) {
-            return Complain(error, ExitBadInput);
+        const std::string diagram = DiagramSvg(pictureFlags, request.face, request.edgeMillimetres);
+        if (diagram.empty()) {
+            return Complain("no face plane " + std::to_string(request.face) + ": give a face number from 0 to 19",
+                            ExitBadInput);
         }
+        if (!WriteFileAtomically(output.path, diagram, error)) return Complain(error, ExitBadInput);
     }
     for (const Output& output : request.outputs) {
         if (output.kind != OutputKind::NetSvg) continue;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "export/diagram_svg.h"
 #include "geometry/arrangements.h"
 #include "geometry/model.h"
 #include "geometry/selection.h"
@@ -237,6 +238,17 @@ class SvgGeometryTest : public SvgExportTest {
 protected:
     void SetUp() override { EnsureGeometryBuilt(); }
 };
+
+// A face plane outside the model's twenty is no drawing, rather than a read
+// outside the tables (the command line refuses such a face before).
+TEST_F(SvgGeometryTest, OnlyTheTwentyFacePlanesAreDrawn) {
+    std::array<unsigned char, TileCount> flags{};
+    flags[0] = 1;
+    for (const int face : {-1, FaceCount, 1000}) EXPECT_EQ(DiagramSvg(flags, face, 50.0), "") << face;
+    for (const int face : {0, FaceCount - 1}) {
+        EXPECT_EQ(Occurrences(DiagramSvg(flags, face, 50.0), "<polygon "), 67) << face;
+    }
+}
 
 // Tiles 1, 2r and 14 in each of their three places: the corners run the same
 // way round as the viewer's (a mirrored diagram would reverse every one and
