@@ -54,8 +54,11 @@ const Rotation RotationQ = {
 
 void ApplyRotation(const Arrangement& source, const Rotation& permutation, Arrangement& destination) {
     for (int k = 0; k < FaceCount; ++k) {
+        // The steps' int8_t columns hold small numbers, not characters.
+        // NOLINTBEGIN(bugprone-signed-char-misuse)
         const int target = permutation[k].target;
         const int rotation = permutation[k].rotation;
+        // NOLINTEND(bugprone-signed-char-misuse)
         // A malformed step is skipped rather than written out of bounds.
         if (target < 0 || target >= FaceCount || rotation < 0 || rotation > 2) {
             continue;
@@ -88,8 +91,11 @@ bool IsNewArrangement(const Arrangement& candidate, int count) {
 static bool IsPermutation(const Rotation& permutation) {
     bool hit[FaceCount] = {};
     for (int k = 0; k < FaceCount; ++k) {
+        // The steps' int8_t columns hold small numbers, not characters.
+        // NOLINTBEGIN(bugprone-signed-char-misuse)
         const int target = permutation[k].target;
         const int rotation = permutation[k].rotation;
+        // NOLINTEND(bugprone-signed-char-misuse)
         if (target < 0 || target >= FaceCount || rotation < 0 || rotation > 2 || hit[target]) {
             return false;
         }

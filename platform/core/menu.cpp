@@ -33,6 +33,7 @@ HMENU CreateMenuFromResource(const MenuResource& resource) {
 
 std::vector<MenuEntry> MenuEntriesForBackend(const Menu& menu) {
     std::vector<MenuEntry> entries;
+    entries.reserve(menu.items.size());
     for (const MenuItem& item : menu.items)
         entries.push_back(MenuEntry{item.depth, item.kind, item.id,
                                     item.kind == MenuEntryKind::Separator ? nullptr : item.text.c_str()});

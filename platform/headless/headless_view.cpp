@@ -10,6 +10,7 @@ std::vector<HWND> HeadlessTopLevelWindows() {
     const headless::State* state = headless::Headless();
     if (state == nullptr) return windows;
     std::vector<const headless::Window*> shown;
+    shown.reserve(state->windows.size());
     for (const auto& entry : state->windows) shown.push_back(entry.second.get());
     std::sort(shown.begin(), shown.end(),
               [](const headless::Window* a, const headless::Window* b) { return a->creation < b->creation; });

@@ -147,8 +147,6 @@ private:
 class KeyInputFilter : public QObject {
 public:
     using QObject::QObject;
-
-protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

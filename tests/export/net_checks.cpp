@@ -296,6 +296,7 @@ std::vector<Triangle> Triangles(std::vector<P2> polygon) {
 
 std::string Overlaps(const SvgNet& net) {
     std::vector<Shape> shapes;
+    shapes.reserve(net.faces.size() + net.tabs.size());
     for (std::size_t k = 0; k < net.faces.size(); ++k) {
         shapes.push_back(ShapeOf("face " + std::to_string(net.faces[k].id), net.pageOfFace[k], net.faces[k].corners));
     }

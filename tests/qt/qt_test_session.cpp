@@ -50,7 +50,7 @@ public:
 // GoogleTest takes the environment and frees it; registering before main is
 // its documented way with gtest_main, and an allocation failure there has no
 // caller to report to anyway.
-// NOLINTNEXTLINE(cert-err58-cpp)
+// NOLINTNEXTLINE(bugprone-throwing-static-initialization)
 const auto* const Registered = ::testing::AddGlobalTestEnvironment(new StopQtAtExit);
 
 bool DisplayNamed() {

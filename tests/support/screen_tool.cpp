@@ -194,16 +194,23 @@ bool ParseInt(const char*& text, int& value) {
     return true;
 }
 
+// Steps past `expected` when the text starts with it.
+bool Skip(const char*& text, char expected) {
+    if (*text != expected) return false;
+    ++text;
+    return true;
+}
+
 // "WxH+X+Y" as an image tool's crop geometry.
 bool ParseArea(const char* text, Area& area) {
-    if (!ParseInt(text, area.width) || *text++ != 'x' || !ParseInt(text, area.height)) return false;
-    if (*text != '+' || !ParseInt(++text, area.x) || *text != '+' || !ParseInt(++text, area.y)) return false;
+    if (!ParseInt(text, area.width) || !Skip(text, 'x') || !ParseInt(text, area.height)) return false;
+    if (!Skip(text, '+') || !ParseInt(text, area.x) || !Skip(text, '+') || !ParseInt(text, area.y)) return false;
     return *text == '\0' && area.width > 0 && area.height > 0;
 }
 
 // "+X+Y", the start of the second picture's area.
 bool ParseOrigin(const char* text, int& x, int& y) {
-    if (*text != '+' || !ParseInt(++text, x) || *text != '+' || !ParseInt(++text, y)) return false;
+    if (!Skip(text, '+') || !ParseInt(text, x) || !Skip(text, '+') || !ParseInt(text, y)) return false;
     return *text == '\0';
 }
 
