@@ -57,26 +57,47 @@ Point CrossOf(const Point& a, const Point& b) {
 double DotOf(const Point& a, const Point& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 double LengthOf(const Point& a) { return std::sqrt(DotOf(a, a)); }
 
-// How many triangles a ray from `from` crosses (Moller and Trumbore). The
-// direction is no axis nor any line of the icosahedron's symmetry, so the
-// ray meets no side or corner of the mesh exactly.
-int Crossings(const std::vector<Triangle>& triangles, const Point& from) {
-    const Point direction = {0.3169, 0.5513, 0.7719};
-    int crossings = 0;
+// The facets as a ray crossing test sees them (Moller and Trumbore): what
+// does not depend on where the ray starts is worked out once, since every
+// facet casts two rays against all the others. The direction is no axis
+// nor any line of the icosahedron's symmetry, so the ray meets no side or
+// corner of the mesh exactly; a facet the ray runs along is never crossed.
+const Point RayDirection = {0.3169, 0.5513, 0.7719};
+
+struct RayFacet {
+    Point a;
+    Point ab;
+    Point ac;
+    Point p;  // the direction across ac
+    double determinant;
+};
+
+std::vector<RayFacet> RayFacets(const std::vector<Triangle>& triangles) {
+    std::vector<RayFacet> facets;
+    facets.reserve(triangles.size());
     for (const Triangle& t : triangles) {
-        const Point a = ToPoint(t.corner[0]);
-        const Point ab = Minus(ToPoint(t.corner[1]), a);
-        const Point ac = Minus(ToPoint(t.corner[2]), a);
-        const Point p = CrossOf(direction, ac);
-        const double determinant = DotOf(ab, p);
-        if (std::fabs(determinant) < 1e-15) continue;
-        const Point s = Minus(from, a);
-        const double u = DotOf(s, p) / determinant;
+        RayFacet f{};
+        f.a = ToPoint(t.corner[0]);
+        f.ab = Minus(ToPoint(t.corner[1]), f.a);
+        f.ac = Minus(ToPoint(t.corner[2]), f.a);
+        f.p = CrossOf(RayDirection, f.ac);
+        f.determinant = DotOf(f.ab, f.p);
+        if (std::fabs(f.determinant) >= 1e-15) facets.push_back(f);
+    }
+    return facets;
+}
+
+// How many facets the ray from `from` crosses.
+int Crossings(const std::vector<RayFacet>& facets, const Point& from) {
+    int crossings = 0;
+    for (const RayFacet& f : facets) {
+        const Point s = Minus(from, f.a);
+        const double u = DotOf(s, f.p) / f.determinant;
         if (u < 0.0 || u > 1.0) continue;
-        const Point q = CrossOf(s, ab);
-        const double v = DotOf(direction, q) / determinant;
+        const Point q = CrossOf(s, f.ab);
+        const double v = DotOf(RayDirection, q) / f.determinant;
         if (v < 0.0 || u + v > 1.0) continue;
-        crossings += DotOf(ac, q) / determinant > 0.0 ? 1 : 0;
+        crossings += DotOf(f.ac, q) / f.determinant > 0.0 ? 1 : 0;
     }
     return crossings;
 }
@@ -87,6 +108,7 @@ int Crossings(const std::vector<Triangle>& triangles, const Point& from) {
 // even number of crossings to infinity) and one as far behind inside.
 std::vector<std::string> BadNormals(const std::vector<Triangle>& triangles) {
     std::vector<std::string> bad;
+    const std::vector<RayFacet> facets = RayFacets(triangles);
     for (std::size_t k = 0; k < triangles.size(); ++k) {
         const Triangle& t = triangles[k];
         const Point normal = ToPoint(t.normal);
@@ -100,8 +122,8 @@ std::vector<std::string> BadNormals(const std::vector<Triangle>& triangles) {
         if (DotOf(normal, winding) < (1.0 - 1e-6) * LengthOf(normal) * LengthOf(winding)) {
             fault += " not along the corners' winding;";
         }
-        if (Crossings(triangles, Along(centre, normal, 1e-5)) % 2 != 0) fault += " in front of it is inside;";
-        if (Crossings(triangles, Along(centre, normal, -1e-5)) % 2 != 1) fault += " behind it is outside;";
+        if (Crossings(facets, Along(centre, normal, 1e-5)) % 2 != 0) fault += " in front of it is inside;";
+        if (Crossings(facets, Along(centre, normal, -1e-5)) % 2 != 1) fault += " behind it is outside;";
         if (!fault.empty()) bad.push_back("facet " + std::to_string(k) + ":" + fault);
     }
     return bad;
