@@ -160,7 +160,8 @@ int RunExport(int argc, const char* const argv[]) {
         if (output.kind != OutputKind::Svg) continue;
         const std::string diagram = DiagramSvg(pictureFlags, request.face, request.edgeMillimetres);
         if (diagram.empty()) {
-            return Complain("no face plane " + std::to_string(request.face) + ": give a face number from 0 to 19",
+            return Complain("no face plane " + std::to_string(request.face) + ": give a face number from 0 to " +
+                                std::to_string(FaceCount - 1),
                             ExitBadInput);
         }
         if (!WriteFileAtomically(output.path, diagram, error)) return Complain(error, ExitBadInput);
