@@ -17,6 +17,11 @@ viewer=$tool
 export MORVAT_SCREEN_TOOL=$tool
 fail_prefix="FAIL (screen tool)"
 screen_size=640x480
+# No window manager holds this display open, so without -noreset the server
+# would reset each time the tool's short-lived connections leave it with no
+# client, and a client connecting just then, xlogo below, is closed with the
+# others.
+xvfb_options=-noreset
 # shellcheck source=tests/e2e/session_lib.sh
 source "$(dirname "$script")/session_lib.sh"
 
@@ -79,7 +84,7 @@ EOF
 # and shows the same pixels as the picture of the screen at its place.
 before=$("$tool" checksum)
 [ "$("$tool" checksum)" = "$before" ] || fail "the checksum of a still screen changed"
-xlogo -geometry 120x90+30+40 2>/dev/null &
+xlogo -geometry 120x90+30+40 2>"$work/xlogo.err" &
 pids+=($!)
 logo=
 for _ in $(seq 100); do
@@ -87,7 +92,7 @@ for _ in $(seq 100); do
   [ -n "$logo" ] && [ "$("$tool" checksum)" != "$before" ] && break
   sleep 0.1
 done
-[ -n "$logo" ] || fail "xlogo did not appear"
+[ -n "$logo" ] || fail "xlogo did not appear; it said: $(grep -v 'Cannot convert string' "$work/xlogo.err")"
 [ "$("$tool" checksum)" != "$before" ] || fail "the checksum did not change when a window appeared"
 "$tool" shot "$work/screen.png" || fail "no picture of the screen"
 "$tool" shot "$work/logo.png" "$logo" || fail "no picture of the window"
