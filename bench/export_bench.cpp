@@ -10,7 +10,7 @@
 
 #include "export/atomic_file.h"
 #include "export/mesh_writers.h"
-#include "export/net.h"
+#include "net/net.h"
 #include "export/net_svg.h"
 #include "geometry/selection.h"
 #include "solid/solid.h"

@@ -7,13 +7,6 @@ set(MORVAT_EXPORT_COMMAND_SOURCES
   help_text.cpp
   mesh_writers.cpp
   diagram_svg.cpp
-  net_faces.cpp
-  net_symmetry.cpp
-  net_plane.cpp
-  net_unfold.cpp
-  net_kinds.cpp
-  net_marks.cpp
-  net_layout.cpp
   net_svg.cpp
   run.cpp
 )

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "export/net.h"
+#include "net/net.h"
 
 // Writes the PDF through a temporary file beside `path`; false with a
 // message when it cannot be made or written.

@@ -4,6 +4,6 @@
 
 #include <string>
 
-#include "export/net.h"
+#include "net/net.h"
 
 std::string NetSvg(const Net& net);

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "export/net.h"
+#include "net/net.h"
 #include "export/request.h"
 #include "geometry/tiles.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "export/net.h"
+#include "net/net.h"
 #include "geometry/tiles.h"
 
 // The view, with the viewer's names, units and start values.

@@ -8,7 +8,7 @@
 #include "export/exit_codes.h"
 #include "export/help_text.h"
 #include "export/mesh_writers.h"
-#include "export/net.h"
+#include "net/net.h"
 #include "export/net_svg.h"
 #include "export/pictures.h"
 #include "export/request.h"

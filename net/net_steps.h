@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "export/net.h"
+#include "net/net.h"
 #include "solid/solid.h"
 
 // Millimetres on the paper, x to the right and y up, as the printed side is

@@ -10,7 +10,7 @@
 #include <numeric>
 #include <set>
 
-#include "export/net_steps.h"
+#include "net/net_steps.h"
 
 namespace {
 

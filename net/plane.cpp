@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "export/net_steps.h"
+#include "net/net_steps.h"
 
 namespace {
 

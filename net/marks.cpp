@@ -7,7 +7,7 @@
 #include <map>
 #include <numbers>
 
-#include "export/net_steps.h"
+#include "net/net_steps.h"
 
 namespace {
 

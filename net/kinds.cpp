@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "export/net_steps.h"
+#include "net/net_steps.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "export/net_steps.h"
+#include "net/net_steps.h"
 #include "geometry/model.h"
 
 namespace {

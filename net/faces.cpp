@@ -9,7 +9,7 @@
 #include <utility>
 #include <numbers>
 
-#include "export/net_steps.h"
+#include "net/net_steps.h"
 
 namespace {
 
