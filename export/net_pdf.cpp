@@ -121,7 +121,7 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
     }
     for (const NetFaceDrawing& face : page.faces) {
         double rgb[3];
-        PrintedColour(net, face.faceId, rgb);
+        PrintedColour(net, face.plane, rgb);
         Path(cairo, face.corners, true);
         cairo_set_source_rgb(cairo, rgb[0], rgb[1], rgb[2]);
         cairo_fill(cairo);

@@ -166,8 +166,8 @@ std::string Page(const Net& net, int index, double top) {
     out += "</g>\n<g stroke=\"none\">\n";
     for (const NetFaceDrawing& face : page.faces) {
         double rgb[3];
-        PrintedColour(net, face.faceId, rgb);
-        out += "<polygon data-face=\"" + std::to_string(face.face) + "\" data-piece=\"" + std::to_string(face.piece) +
+        PrintedColour(net, face.plane, rgb);
+        out += "<polygon data-face=\"" + std::to_string(face.number) + "\" data-piece=\"" + std::to_string(face.piece) +
                "\" data-copies=\"" + std::to_string(face.copies) + "\" data-mirrored=\"" +
                std::to_string(face.mirrored) + "\" data-vertices=\"" + Numbers(face.vertices) + "\" data-facets=\"" +
                Numbers(face.facets) + "\" fill=\"" + Colour(rgb) + "\" points=\"" + Points(face.corners, top) +

@@ -3,9 +3,9 @@
 // would leave a polygon with a hole or touching itself at a corner; those
 // stay two faces, joined by a flat edge.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <utility>
 #include <numbers>
 
@@ -64,8 +64,7 @@ bool IsSimple(const Outline& outline) {
 // while the union stays a simple polygon.
 std::vector<std::vector<int>> GroupFacets(const SolidMesh& mesh, const std::map<DirectedSide, int>& facetOfSide) {
     const int count = static_cast<int>(mesh.faces.size());
-    std::vector<int> parent(count);
-    std::iota(parent.begin(), parent.end(), 0);
+    DisjointSets sets(count);
     std::vector<std::vector<int>> members(count);
     for (int f = 0; f < count; ++f) members[f] = {f};
     for (int f = 0; f < count; ++f) {
@@ -75,20 +74,20 @@ std::vector<std::vector<int>> GroupFacets(const SolidMesh& mesh, const std::map<
             if (across == facetOfSide.end()) continue;
             const int g = across->second;
             if (mesh.faces[g].faceId != mesh.faces[f].faceId) continue;
-            const int rootF = FindRoot(parent, f);
-            const int rootG = FindRoot(parent, g);
+            const int rootF = sets.Root(f);
+            const int rootG = sets.Root(g);
             if (rootF == rootG) continue;
             std::vector<int> joined = members[rootF];
             joined.insert(joined.end(), members[rootG].begin(), members[rootG].end());
             if (!IsSimple(OutlineOf(mesh, joined, facetOfSide))) continue;
-            parent[rootG] = rootF;
+            sets.JoinInto(rootG, rootF);
             members[rootF] = std::move(joined);
             members[rootG].clear();
         }
     }
     std::vector<std::vector<int>> groups;
     for (int f = 0; f < count; ++f) {
-        if (FindRoot(parent, f) != f) continue;
+        if (sets.Root(f) != f) continue;
         std::vector<int> group = members[f];
         std::sort(group.begin(), group.end());
         groups.push_back(group);
@@ -176,7 +175,6 @@ NetSurface BuildNetSurface(const SolidMesh& mesh, double scale) {
     NetSurface surface;
     surface.vertices = mesh.vertices;
     surface.scale = scale;
-    surface.parts = mesh.pieceCount;
     std::map<DirectedSide, int> facetOfSide;
     for (int f = 0; f < static_cast<int>(mesh.faces.size()); ++f) {
         const std::vector<int>& corners = mesh.faces[f].corners;
@@ -187,8 +185,7 @@ NetSurface BuildNetSurface(const SolidMesh& mesh, double scale) {
     for (const std::vector<int>& group : GroupFacets(mesh, facetOfSide)) {
         NetFace face;
         face.facets = group;
-        face.faceId = mesh.faces[group[0]].faceId;
-        face.part = mesh.faces[group[0]].piece;
+        face.plane = mesh.faces[group[0]].faceId;
         const std::map<int, int> next = OutlineOf(mesh, group, facetOfSide).next;
         // From the lowest vertex, so that the corners' order does not hang on
         // the order the facets were joined in.
@@ -209,7 +206,10 @@ NetSurface BuildNetSurface(const SolidMesh& mesh, double scale) {
     return surface;
 }
 
-Point2 FlatCorner(const NetFace& face, int vertex) {
+std::size_t CornerIndex(const NetFace& face, int vertex) {
     const auto at = std::find(face.corners.begin(), face.corners.end(), vertex);
-    return face.flat[static_cast<std::size_t>(at - face.corners.begin())];
+    assert(at != face.corners.end() && "the vertex is not a corner of the face");
+    return static_cast<std::size_t>(at - face.corners.begin());
 }
+
+Point2 FlatCorner(const NetFace& face, int vertex) { return face.flat[CornerIndex(face, vertex)]; }

@@ -52,19 +52,17 @@ void FindPieceKinds(const NetSurface& surface, const std::vector<NetSymmetry>& s
 void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting,
                     NetKinds& kinds) {
     const int edgeCount = static_cast<int>(surface.edges.size());
-    std::vector<int> edgeParent(edgeCount);
-    std::iota(edgeParent.begin(), edgeParent.end(), 0);
-    std::vector<int> sideParent(2 * surface.edges.size());
-    std::iota(sideParent.begin(), sideParent.end(), 0);
+    DisjointSets edgeSets(edgeCount);
+    DisjointSets sideSets(2 * edgeCount);
     for (const int s : kinds.symmetries) {
         const NetSymmetry& symmetry = symmetries[s];
         for (int e = 0; e < edgeCount; ++e) {
             if (cutting.fold[e]) continue;
             const int image = symmetry.edgeImage[e];
-            edgeParent[FindRoot(edgeParent, e)] = FindRoot(edgeParent, image);
+            edgeSets.JoinInto(edgeSets.Root(e), edgeSets.Root(image));
             const int turned = surface.edges[image].faces[0] == symmetry.faceImage[surface.edges[e].faces[0]] ? 0 : 1;
-            sideParent[FindRoot(sideParent, 2 * e)] = FindRoot(sideParent, 2 * image + turned);
-            sideParent[FindRoot(sideParent, 2 * e + 1)] = FindRoot(sideParent, 2 * image + 1 - turned);
+            sideSets.JoinInto(sideSets.Root(2 * e), sideSets.Root(2 * image + turned));
+            sideSets.JoinInto(sideSets.Root(2 * e + 1), sideSets.Root(2 * image + 1 - turned));
         }
     }
     kinds.cutClass.assign(edgeCount, -1);
@@ -74,23 +72,23 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
     int classes = 0;
     for (int e = 0; e < edgeCount; ++e) {
         if (cutting.fold[e]) continue;
-        int& number = classOfRoot[FindRoot(edgeParent, e)];
+        int& number = classOfRoot[edgeSets.Root(e)];
         if (number < 0) {
             number = classes++;
             // The first edge of the class chooses the side with the larger tab.
             int side = 0;
-            if (FindRoot(sideParent, 2 * e) == FindRoot(sideParent, 2 * e + 1)) {
+            if (sideSets.Root(2 * e) == sideSets.Root(2 * e + 1)) {
                 side = BothHalves;
             } else {
                 const double on0 = std::fabs(PolygonArea(TabShape(surface, e, 0, false, TabHeight)));
                 const double on1 = std::fabs(PolygonArea(TabShape(surface, e, 1, false, TabHeight)));
                 side = on1 > on0 + PaperTolerance ? 1 : 0;
             }
-            tabbedSideRoot.push_back(side == BothHalves ? -1 : FindRoot(sideParent, 2 * e + side));
+            tabbedSideRoot.push_back(side == BothHalves ? -1 : sideSets.Root(2 * e + side));
         }
         kinds.cutClass[e] = number;
         const int root = tabbedSideRoot[number];
-        kinds.tabSide[e] = root < 0 ? BothHalves : (FindRoot(sideParent, 2 * e) == root ? 0 : 1);
+        kinds.tabSide[e] = root < 0 ? BothHalves : (sideSets.Root(2 * e) == root ? 0 : 1);
     }
 }
 

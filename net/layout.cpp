@@ -96,21 +96,19 @@ struct Drawn {
     Box2 box;
 };
 
-std::vector<Point2> Footprint(const NetPage& marks) {
-    std::vector<Point2> points;
-    for (const NetFaceDrawing& face : marks.faces) {
-        for (const PagePoint& p : face.corners) points.push_back({p.x, p.y});
-    }
-    for (const NetTabDrawing& tab : marks.tabs) {
-        for (const PagePoint& p : tab.corners) points.push_back({p.x, p.y});
-    }
-    return ConvexHull(points);
-}
+enum class WithTabs { No, Yes };
 
-std::vector<Point2> FacesHull(const NetPage& marks) {
+// The convex hull of a piece's faces, and of its tabs too with WithTabs::Yes,
+// in the piece's own frame.
+std::vector<Point2> PieceHull(const NetPage& marks, WithTabs tabs) {
     std::vector<Point2> points;
     for (const NetFaceDrawing& face : marks.faces) {
-        for (const PagePoint& p : face.corners) points.push_back({p.x, p.y});
+        for (const PagePoint& p : face.corners) points.push_back(PaperFromPage(p));
+    }
+    if (tabs == WithTabs::Yes) {
+        for (const NetTabDrawing& tab : marks.tabs) {
+            for (const PagePoint& p : tab.corners) points.push_back(PaperFromPage(p));
+        }
     }
     return ConvexHull(points);
 }
@@ -119,23 +117,23 @@ std::vector<Point2> FacesHull(const NetPage& marks) {
 // standing where both fit, for rows of pieces. The cutting made sure the
 // faces fit with a tab's reach all round at one of the turns it tried.
 double TurnFor(const NetPage& marks, const NetPaperRoom& room) {
-    const std::vector<Point2> hull = Footprint(marks);
+    const std::vector<Point2> hull = PieceHull(marks, WithTabs::Yes);
     const double width = room.width;
     double turn = 0.0;
     if (!BestTurnToFit(hull, width, room.height, turn)) {
-        BestTurnToFit(FacesHull(marks), width - 2.0 * room.tabReach, room.height - 2.0 * room.tabReach, turn);
+        BestTurnToFit(PieceHull(marks, WithTabs::No), width - 2.0 * room.tabReach, room.height - 2.0 * room.tabReach,
+                      turn);
         return turn;
     }
-    std::vector<Point2> turned;
-    turned.reserve(hull.size());
-    for (const Point2& p : hull) turned.push_back(Apply(Turn(turn), p));
-    const Box2 box = BoxOf(turned);
+    const Box2 box = BoxOf(Moved(Turn(turn), hull));
     if (box.top - box.bottom > box.right - box.left && box.top - box.bottom <= width) turn += std::numbers::pi / 2.0;
     return turn;
 }
 
+// A point of a piece where the piece, turned by `motion`, lies on its page
+// with the top-left of its box at `at`.
 PagePoint Place(const Motion2& motion, const Box2& box, PagePoint at, PagePoint p) {
-    const Point2 q = Apply(motion, {p.x, p.y});
+    const Point2 q = Apply(motion, PaperFromPage(p));
     return {at.x + (q.x - box.left), at.y + (box.top - q.y)};
 }
 
@@ -157,7 +155,8 @@ void PutOnPage(const Drawn& piece, PagePoint at, NetPage& page) {
     }
     for (NetText text : piece.marks.texts) {
         text.at = place(text.at);
-        text.turn = -(text.turn + piece.turn * 180.0 / std::numbers::pi);
+        // The piece turns counter-clockwise by piece.turn; the text's turn is clockwise.
+        text.turn -= piece.turn * 180.0 / std::numbers::pi;
         text.turn -= 360.0 * std::floor((text.turn + 180.0) / 360.0);
         if (text.label && std::fabs(text.turn) > 90.0) {
             // Upside down: turned about the text's middle instead.
@@ -286,9 +285,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
                 face.mirrored = options.allCopies ? 0 : kinds.mirrored[kind];
             }
             piece.turn = TurnFor(piece.marks, room);
-            std::vector<Point2> turned;
-            for (const Point2& p : Footprint(piece.marks)) turned.push_back(Apply(Turn(piece.turn), p));
-            piece.box = BoxOf(turned);
+            piece.box = BoxOf(Moved(Turn(piece.turn), PieceHull(piece.marks, WithTabs::Yes)));
             drawn.push_back(std::move(piece));
         }
     }
@@ -296,10 +293,10 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     return true;
 }
 
-void PrintedColour(const Net& net, int faceId, double rgb[3]) {
+void PrintedColour(const Net& net, int plane, double rgb[3]) {
     // A third of the viewer's colour on white: every plane still tells from
     // its neighbours, and the lines and numbers stay readable on it.
-    for (int c = 0; c < 3; ++c) rgb[c] = net.fill ? 1.0 - (1.0 - FaceColors[faceId][c]) / 3.0 : 1.0;
+    for (int c = 0; c < 3; ++c) rgb[c] = net.fill ? 1.0 - (1.0 - FaceColors[plane][c]) / 3.0 : 1.0;
 }
 
 std::string FooterText(const Net& net, int page) {

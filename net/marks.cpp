@@ -23,8 +23,7 @@ constexpr double LabelSize = 3.5;
 // The inside angle of a face at one of its corners, 0 to 2 pi.
 double CornerAngle(const NetFace& face, int vertex) {
     const std::size_t n = face.corners.size();
-    const std::size_t k =
-        static_cast<std::size_t>(std::find(face.corners.begin(), face.corners.end(), vertex) - face.corners.begin());
+    const std::size_t k = CornerIndex(face, vertex);
     const Point2 here = face.flat[k];
     const Point2 next = face.flat[(k + 1) % n] - here;
     const Point2 previous = face.flat[(k + n - 1) % n] - here;
@@ -64,14 +63,9 @@ Point2 Centroid(const std::vector<Point2>& polygon) {
     return sum * (1.0 / (3.0 * twiceArea));
 }
 
-PagePoint ToPage(Point2 p) { return {p.x, p.y}; }
-
-std::vector<Point2> Moved(const Motion2& motion, const std::vector<Point2>& points) {
-    std::vector<Point2> moved;
-    moved.reserve(points.size());
-    for (const Point2& p : points) moved.push_back(Apply(motion, p));
-    return moved;
-}
+// A direction on the paper as a drawn text's turn: degrees clockwise, as
+// the page has y down.
+double ClockwiseDegrees(Point2 direction) { return -(std::atan2(direction.y, direction.x) * 180.0 / std::numbers::pi); }
 
 // The piece's label, along the longest side of its roomiest face.
 NetText Label(const NetSurface& surface, const NetCutting& cutting, const std::vector<int>& faces,
@@ -103,7 +97,7 @@ NetText Label(const NetSurface& surface, const NetCutting& cutting, const std::v
     Point2 at = Centroid(flat);
     const Point2 up = Point2{-longest.y, longest.x} * (1.0 / length);
     at = at - up * (size * 0.35);
-    return {ToPage(at), size, std::atan2(longest.y, longest.x) * 180.0 / std::numbers::pi, text, true};
+    return {PageFromPaper(at), size, ClockwiseDegrees(longest), text, true};
 }
 
 bool TabFits(const std::vector<Point2>& tab, const std::vector<std::vector<Point2>>& taken) {
@@ -159,8 +153,8 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
     for (const int f : faces) {
         const NetFace& face = surface.faces[f];
         const Motion2& place = cutting.placement[f];
-        NetFaceDrawing drawing{f, piece, face.faceId, {}, face.corners, face.facets, 0, 0};
-        for (const Point2& p : face.flat) drawing.corners.push_back(ToPage(Apply(place, p)));
+        NetFaceDrawing drawing{f, piece, face.plane, {}, face.corners, face.facets, 0, 0};
+        for (const Point2& p : face.flat) drawing.corners.push_back(PageFromPaper(Apply(place, p)));
         page.faces.push_back(drawing);
         for (const int e : face.edges) {
             const NetEdge& edge = surface.edges[e];
@@ -168,11 +162,11 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
             std::vector<int> run = edge.vertices;
             if (side == 1) std::reverse(run.begin(), run.end());
             NetEdgeDrawing line{EdgeMark::Cut, edge.dihedral, {f, -1}, 0, false, {}};
-            for (const int v : run) line.points.push_back(ToPage(Apply(place, FlatCorner(face, v))));
+            for (const int v : run) line.points.push_back(PageFromPaper(Apply(place, FlatCorner(face, v))));
             if (cutting.fold[e]) {
                 if (side == 1) continue;  // drawn once, from its first face
                 line.faces[1] = edge.faces[1];
-                line.mark = surface.faces[edge.faces[1]].faceId == face.faceId ? EdgeMark::Flat
+                line.mark = surface.faces[edge.faces[1]].plane == face.plane ? EdgeMark::Flat
                             : edge.dihedral < 180.0                            ? EdgeMark::Mountain
                                                                                : EdgeMark::Valley;
                 page.edges.push_back(line);
@@ -193,7 +187,7 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
                     if (tab.empty() || !TabFits(tab, taken)) continue;
                     taken.push_back(tab);
                     NetTabDrawing drawn{line.number, f, {}};
-                    for (const Point2& p : tab) drawn.corners.push_back(ToPage(p));
+                    for (const Point2& p : tab) drawn.corners.push_back(PageFromPaper(p));
                     page.tabs.push_back(drawn);
                     line.tabbed = true;
                 }
@@ -213,7 +207,7 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
             const Point2 along = (b - a) * (1.0 / length);
             const Point2 in{-along.y, along.x};
             const Point2 at = (a + b) * 0.5 + in * NumberGap;
-            page.texts.push_back({ToPage(at), size, std::atan2(along.y, along.x) * 180.0 / std::numbers::pi, digits, false});
+            page.texts.push_back({PageFromPaper(at), size, ClockwiseDegrees(along), digits, false});
         }
     }
     page.texts.push_back(Label(surface, cutting, faces, label));

@@ -26,9 +26,9 @@ struct PagePoint {
 };
 
 struct NetFaceDrawing {
-    int face;    // the face's number in the net
+    int number;  // the face's number in the net
     int piece;   // the piece's number in the net, 1 up
-    int faceId;  // the face plane, for its colour
+    int plane;   // the face plane, for its colour
     std::vector<PagePoint> corners;
     std::vector<int> vertices;  // the mesh vertex at each corner
     std::vector<int> facets;    // the mesh faces it is made of
@@ -97,7 +97,7 @@ void PaperSize(Paper paper, double& width, double& height);
 
 // The colour a face plane is printed in: the viewer's, made light enough to
 // print, or white with --no-fill.
-void PrintedColour(const Net& net, int faceId, double rgb[3]);
+void PrintedColour(const Net& net, int plane, double rgb[3]);
 // Each page's footer line, beside the scale bar.
 std::string FooterText(const Net& net, int page);
 // The legend's lines of text under its samples, page 1.

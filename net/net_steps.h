@@ -12,11 +12,17 @@
 #include "solid/solid.h"
 
 // Millimetres on the paper, x to the right and y up, as the printed side is
-// seen: every face runs counter-clockwise, as it does seen from outside.
+// seen: every face runs counter-clockwise, as it does seen from outside. The
+// geometry of cutting works in this frame; what is drawn (PagePoint) has y
+// down, and the two meet only in PageFromPaper and PaperFromPage.
 struct Point2 {
     double x;
     double y;
 };
+
+// The same place in the other frame: y turned over, x kept.
+inline PagePoint PageFromPaper(Point2 p) { return {p.x, -p.y}; }
+inline Point2 PaperFromPage(PagePoint p) { return {p.x, -p.y}; }
 
 inline Point2 operator+(Point2 a, Point2 b) { return {a.x + b.x, a.y + b.y}; }
 inline Point2 operator-(Point2 a, Point2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -37,9 +43,22 @@ Motion2 Compose(const Motion2& outer, const Motion2& inner);  // outer after inn
 // The motion that takes from0 to to0 and turns from1 - from0 along to1 - to0.
 Motion2 MotionOnto(Point2 from0, Point2 from1, Point2 to0, Point2 to1);
 Motion2 Turn(double radians);
+// Every point of a polygon moved.
+std::vector<Point2> Moved(const Motion2& motion, const std::vector<Point2>& points);
 
-// The root of i's set in a union-find forest, halving the path on the way.
-int FindRoot(std::vector<int>& parent, int i);
+// Sets of the numbers 0 .. n - 1, joined one pair at a time (union-find).
+class DisjointSets {
+public:
+    explicit DisjointSets(int count);
+    // The number that names i's set, halving the path on the way.
+    int Root(int i);
+    // Joins the set named by `root` into the one named by `into`: `into`
+    // names the joined set.
+    void JoinInto(int root, int into);
+
+private:
+    std::vector<int> parent_;
+};
 
 struct Box2 {
     double left;
@@ -71,8 +90,7 @@ double LargestFitScale(const std::vector<Point2>& hull, double width, double hei
 struct NetFace {
     std::vector<int> corners;  // mesh vertices, counter-clockwise seen from outside
     std::vector<int> facets;   // the mesh faces it is made of
-    int faceId = 0;            // the face plane, for its colour
-    int part = 0;              // the closed part of the mesh it belongs to
+    int plane = 0;             // the face plane, for its colour
     Vec3 normal{};             // unit, outward
     Vec3 centre{};             // mean of the corners
     // In the face's own frame on paper (millimetres): its corners, and its
@@ -100,11 +118,13 @@ struct NetSurface {
     std::vector<NetFace> faces;
     std::vector<NetEdge> edges;
     double scale = 1.0;  // millimetres per model unit
-    int parts = 0;
 };
 
 // The faces and edges of a closed mesh, at `scale` millimetres per unit.
 NetSurface BuildNetSurface(const SolidMesh& mesh, double scale);
+// Which of a face's corners a mesh vertex is; the vertex must be one of
+// them.
+std::size_t CornerIndex(const NetFace& face, int vertex);
 // Where a mesh vertex lies in a face's own frame.
 Point2 FlatCorner(const NetFace& face, int vertex);
 
@@ -182,8 +202,9 @@ NetKinds FindKinds(const NetSurface& surface, const std::vector<NetSymmetry>& sy
 std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool half, double height);
 inline constexpr double TabHeight = 5.0;  // millimetres
 
-// One piece as drawn, in its own frame (y up) until it is laid out: its
-// faces, folds, cuts with their numbers, tabs and its label. Cut numbers are
+// One piece as drawn, in its own frame turned y down (PageFromPaper), which
+// the layout only turns and shifts onto a page: its faces, folds, cuts with
+// their numbers, tabs and its label. Cut numbers are
 // taken from `numbers` (by cut class, or by edge with `everyCutItsNumber`),
 // new ones given in the order they are met.
 NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, int piece,

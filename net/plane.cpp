@@ -1,9 +1,10 @@
-// The paper's geometry: motions of pieces, overlap of convex polygons, and
-// the turn at which a piece fits the page.
+// The paper's geometry: motions of pieces, overlap of convex polygons, the
+// turn at which a piece fits the page, and the sets pieces are joined in.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
 
 #include "net/net_steps.h"
 
@@ -169,10 +170,23 @@ double LargestFitScale(const std::vector<Point2>& hull, double width, double hei
     return best;
 }
 
-int FindRoot(std::vector<int>& parent, int i) {
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
+std::vector<Point2> Moved(const Motion2& motion, const std::vector<Point2>& points) {
+    std::vector<Point2> moved;
+    moved.reserve(points.size());
+    for (const Point2& p : points) moved.push_back(Apply(motion, p));
+    return moved;
+}
+
+DisjointSets::DisjointSets(int count) : parent_(static_cast<std::size_t>(count)) {
+    std::iota(parent_.begin(), parent_.end(), 0);
+}
+
+int DisjointSets::Root(int i) {
+    while (parent_[i] != i) {
+        parent_[i] = parent_[parent_[i]];
+        i = parent_[i];
     }
     return i;
 }
+
+void DisjointSets::JoinInto(int root, int into) { parent_[root] = into; }

@@ -5,6 +5,8 @@
 // chiral. Pieces cut alike in symmetric places are congruent on paper.
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 
@@ -75,7 +77,8 @@ Vec3 FaceAxis() {
     return Vertex(FaceTable[0].vertex[0]) + Vertex(FaceTable[0].vertex[1]) + Vertex(FaceTable[0].vertex[2]);
 }
 
-// The midpoint of an edge of the icosahedron square to `axis`.
+// The midpoint of an edge of the icosahedron square to `axis`, which is a
+// vertex's or a face's axis: every one of those has such edges.
 Vec3 EdgeAxisSquareTo(const Vec3& axis) {
     const double edge = 2.0 * Tau;
     for (int a = 0; a < VertexCount; ++a) {
@@ -85,7 +88,8 @@ Vec3 EdgeAxisSquareTo(const Vec3& axis) {
             if (std::fabs(Dot(middle, Normalized(axis))) < SameTolerance) return middle;
         }
     }
-    return {1.0, 0.0, 0.0};
+    assert(!"no edge of the icosahedron is square to a vertex's or a face's axis");
+    std::abort();
 }
 
 std::vector<Matrix> RotationGroup() {
@@ -180,13 +184,14 @@ std::vector<std::vector<int>> CuttingGroups(const std::vector<NetSymmetry>& symm
     };
     std::vector<std::vector<int>> groups;
     for (const std::vector<Matrix>& generating : generators) {
+        const std::vector<Matrix> generated = Closure(generating);
         std::vector<int> group;
-        for (const Matrix& m : Closure(generating)) {
+        for (const Matrix& m : generated) {
             for (std::size_t s = 0; s < symmetries.size(); ++s) {
                 if (symmetries[s].rotation && Same(symmetries[s].matrix, m)) group.push_back(static_cast<int>(s));
             }
         }
-        if (group.size() == Closure(generating).size()) groups.push_back(group);
+        if (group.size() == generated.size()) groups.push_back(group);
     }
     return groups;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <set>
 
 #include "net/net_steps.h"
@@ -29,7 +28,7 @@ struct Piece {
 
 struct CuttingState {
     const NetSurface& surface;
-    std::vector<int> parent;  // faces joined into pieces, the root naming the piece
+    DisjointSets pieceOf;  // faces joined into pieces, the root naming the piece
     std::vector<Motion2> placement;
     std::vector<PlacedFace> placed;
     std::map<int, Piece> pieces;  // by root
@@ -41,9 +40,7 @@ PlacedFace MovedParts(const std::vector<std::vector<Point2>>& parts, const Motio
     PlacedFace placed;
     std::vector<Point2> all;
     for (const std::vector<Point2>& part : parts) {
-        std::vector<Point2> moved;
-        moved.reserve(part.size());
-        for (const Point2& p : part) moved.push_back(Apply(motion, p));
+        std::vector<Point2> moved = Moved(motion, part);
         placed.partBoxes.push_back(BoxOf(moved));
         all.insert(all.end(), moved.begin(), moved.end());
         placed.parts.push_back(moved);
@@ -81,12 +78,12 @@ Point2 PlacedCorner(const CuttingState& state, int face, int vertex) {
 }
 
 // Lays the pieces that `edges` join into one frame, each piece turned about
-// the edge that reaches it; with `check`, false as soon as two of them
-// overlap or the whole does not fit the room.
-bool JoinPieces(CuttingState& state, const std::vector<int>& edges, bool check, const NetPaperRoom& room,
-                std::vector<MovedPiece>& moved) {
-    const int start = FindRoot(state.parent, state.surface.edges[edges[0]].faces[0]);
-    moved.assign(1, {start, Motion2{}, {}, state.pieces.at(start).box});
+// the edge that reaches it, as long as `accept` takes each piece beside
+// those laid before it; empty when it refuses one.
+template <typename Accept>
+std::vector<MovedPiece> LayJoin(CuttingState& state, const std::vector<int>& edges, Accept accept) {
+    const int start = state.pieceOf.Root(state.surface.edges[edges[0]].faces[0]);
+    std::vector<MovedPiece> moved(1, {start, Motion2{}, {}, state.pieces.at(start).box});
     for (const int f : state.pieces.at(start).faces) moved[0].faces.push_back(state.placed[f]);
     std::map<int, Motion2> motionOf = {{start, Motion2{}}};
     bool grew = true;
@@ -96,9 +93,9 @@ bool JoinPieces(CuttingState& state, const std::vector<int>& edges, bool check, 
             const NetEdge& edge = state.surface.edges[e];
             int a = edge.faces[0];
             int b = edge.faces[1];
-            if (motionOf.count(FindRoot(state.parent, a)) == 0) std::swap(a, b);
-            const int rootA = FindRoot(state.parent, a);
-            const int rootB = FindRoot(state.parent, b);
+            if (motionOf.count(state.pieceOf.Root(a)) == 0) std::swap(a, b);
+            const int rootA = state.pieceOf.Root(a);
+            const int rootB = state.pieceOf.Root(b);
             if (motionOf.count(rootA) == 0 || motionOf.count(rootB) != 0) continue;
             const Motion2& toA = motionOf[rootA];
             const Point2 first = Apply(toA, PlacedCorner(state, a, edge.vertices.front()));
@@ -113,28 +110,48 @@ bool JoinPieces(CuttingState& state, const std::vector<int>& edges, bool check, 
                 corners.push_back({piece.faces.back().box.right, piece.faces.back().box.top});
             }
             piece.box = BoxOf(corners);
-            if (check) {
-                for (const MovedPiece& other : moved) {
-                    if (!BoxesMeet(other.box, piece.box, -PaperTolerance)) continue;
-                    for (const PlacedFace& p : piece.faces) {
-                        for (const PlacedFace& q : other.faces) {
-                            if (FacesOverlap(p, q)) return false;
-                        }
-                    }
-                }
-            }
+            if (!accept(piece, moved)) return {};
             motionOf[rootB] = motion;
             moved.push_back(piece);
             grew = true;
         }
     }
-    if (!check) return true;
+    return moved;
+}
+
+bool PiecesOverlap(const MovedPiece& piece, const MovedPiece& other) {
+    if (!BoxesMeet(other.box, piece.box, -PaperTolerance)) return false;
+    for (const PlacedFace& p : piece.faces) {
+        for (const PlacedFace& q : other.faces) {
+            if (FacesOverlap(p, q)) return true;
+        }
+    }
+    return false;
+}
+
+// The join laid out when it lies flat, no piece over another, and the whole
+// fits the room; empty when not.
+std::vector<MovedPiece> LayJoinIfFlat(CuttingState& state, const std::vector<int>& edges, const NetPaperRoom& room) {
+    std::vector<MovedPiece> moved =
+        LayJoin(state, edges, [](const MovedPiece& piece, const std::vector<MovedPiece>& laid) {
+            return std::none_of(laid.begin(), laid.end(),
+                                [&](const MovedPiece& other) { return PiecesOverlap(piece, other); });
+        });
+    if (moved.empty()) return {};
     std::vector<Point2> hull;
     for (const MovedPiece& piece : moved) {
         for (const Point2& p : state.pieces.at(piece.root).hull) hull.push_back(Apply(piece.motion, p));
     }
     double turn = 0.0;
-    return BestTurnToFit(ConvexHull(hull), room.width - 2.0 * room.tabReach, room.height - 2.0 * room.tabReach, turn);
+    if (!BestTurnToFit(ConvexHull(hull), room.width - 2.0 * room.tabReach, room.height - 2.0 * room.tabReach, turn)) {
+        return {};
+    }
+    return moved;
+}
+
+// A join that a symmetry takes from one that lies flat: it lies flat too.
+std::vector<MovedPiece> LayImageJoin(CuttingState& state, const std::vector<int>& edges) {
+    return LayJoin(state, edges, [](const MovedPiece&, const std::vector<MovedPiece>&) { return true; });
 }
 
 void Commit(CuttingState& state, const std::vector<int>& edges, const std::vector<MovedPiece>& moved) {
@@ -151,7 +168,7 @@ void Commit(CuttingState& state, const std::vector<int>& edges, const std::vecto
             state.placed[f] = piece.faces[k];
             joined.faces.push_back(f);
         }
-        state.parent[piece.root] = root;
+        state.pieceOf.JoinInto(piece.root, root);
         state.pieces.erase(piece.root);
     }
     joined.hull = ConvexHull(hull);
@@ -191,23 +208,20 @@ std::vector<std::vector<int>> EdgeOrbits(const NetSurface& surface, const std::v
 // The joins one orbit of edges makes, each a list of edges; empty when the
 // orbit would close a ring of pieces.
 std::vector<std::vector<int>> JoinsOf(CuttingState& state, const std::vector<int>& orbit) {
-    std::map<int, int> joinParent;
-    const auto findJoin = [&](int root) {
-        while (joinParent.count(root) != 0 && joinParent[root] != root) root = joinParent[root];
-        return root;
-    };
+    // The pieces each join holds together: sets of the pieces' roots.
+    DisjointSets joined(static_cast<int>(state.surface.faces.size()));
+    const auto joinOf = [&](int face) { return joined.Root(state.pieceOf.Root(face)); };
     for (const int e : orbit) {
-        const int a = findJoin(FindRoot(state.parent, state.surface.edges[e].faces[0]));
-        const int b = findJoin(FindRoot(state.parent, state.surface.edges[e].faces[1]));
+        const int a = joinOf(state.surface.edges[e].faces[0]);
+        const int b = joinOf(state.surface.edges[e].faces[1]);
         if (a == b) return {};
-        joinParent[a] = b;
-        joinParent[b] = b;
+        joined.JoinInto(a, b);
     }
     std::map<int, std::vector<int>> joins;
-    for (const int e : orbit) joins[findJoin(FindRoot(state.parent, state.surface.edges[e].faces[0]))].push_back(e);
+    for (const int e : orbit) joins[joinOf(state.surface.edges[e].faces[0])].push_back(e);
     std::vector<std::vector<int>> result;
     // The join of the orbit's first edge first: it is the one checked.
-    result.push_back(joins[findJoin(FindRoot(state.parent, state.surface.edges[orbit[0]].faces[0]))]);
+    result.push_back(joins[joinOf(state.surface.edges[orbit[0]].faces[0])]);
     for (const auto& [root, edges] : joins) {
         if (edges != result[0]) result.push_back(edges);
     }
@@ -222,7 +236,7 @@ void CloseSlits(CuttingState& state) {
         const NetEdge& edge = state.surface.edges[e];
         const int a = edge.faces[0];
         const int b = edge.faces[1];
-        if (state.fold[e] || FindRoot(state.parent, a) != FindRoot(state.parent, b)) continue;
+        if (state.fold[e] || state.pieceOf.Root(a) != state.pieceOf.Root(b)) continue;
         bool meet = true;
         for (const int v : edge.vertices) {
             const Point2 p = PlacedCorner(state, a, v);
@@ -237,8 +251,8 @@ void CloseSlits(CuttingState& state) {
 int FacesJoined(CuttingState& state, const std::vector<int>& edges) {
     std::set<int> roots;
     for (const int e : edges) {
-        roots.insert(FindRoot(state.parent, state.surface.edges[e].faces[0]));
-        roots.insert(FindRoot(state.parent, state.surface.edges[e].faces[1]));
+        roots.insert(state.pieceOf.Root(state.surface.edges[e].faces[0]));
+        roots.insert(state.pieceOf.Root(state.surface.edges[e].faces[1]));
     }
     int faces = 0;
     for (const int root : roots) faces += static_cast<int>(state.pieces.at(root).faces.size());
@@ -251,12 +265,11 @@ NetCutting CutSurface(const NetSurface& surface, const std::vector<NetSymmetry>&
                       const std::vector<int>& group, const NetPaperRoom& room, FoldOrder order) {
     const int faceCount = static_cast<int>(surface.faces.size());
     CuttingState state{surface,
-                       std::vector<int>(faceCount),
+                       DisjointSets(faceCount),
                        std::vector<Motion2>(faceCount),
                        {},
                        {},
                        std::vector<bool>(surface.edges.size(), false)};
-    std::iota(state.parent.begin(), state.parent.end(), 0);
     for (int f = 0; f < faceCount; ++f) {
         state.placed.push_back(PlaceFace(surface.faces[f], Motion2{}));
         Piece piece{{f}, ConvexHull(surface.faces[f].flat), {}};
@@ -273,8 +286,9 @@ NetCutting CutSurface(const NetSurface& surface, const std::vector<NetSymmetry>&
             std::vector<std::vector<MovedPiece>> moves(joins.size());
             // The joins are images of one another under the group: when the
             // first lies flat and fits, so do the others.
-            if (!JoinPieces(state, joins[0], true, room, moves[0])) continue;
-            for (std::size_t j = 1; j < joins.size(); ++j) JoinPieces(state, joins[j], false, room, moves[j]);
+            moves[0] = LayJoinIfFlat(state, joins[0], room);
+            if (moves[0].empty()) continue;
+            for (std::size_t j = 1; j < joins.size(); ++j) moves[j] = LayImageJoin(state, joins[j]);
             for (std::size_t j = 0; j < joins.size(); ++j) Commit(state, joins[j], moves[j]);
         }
         if (most >= faceCount) break;
@@ -286,7 +300,7 @@ NetCutting CutSurface(const NetSurface& surface, const std::vector<NetSymmetry>&
     cutting.pieceOfFace.assign(faceCount, -1);
     std::map<int, int> number;
     for (int f = 0; f < faceCount; ++f) {
-        const int root = FindRoot(state.parent, f);
+        const int root = state.pieceOf.Root(f);
         if (number.count(root) == 0) {
             const int next = static_cast<int>(number.size());
             number[root] = next;
