@@ -23,20 +23,25 @@ void Path(cairo_t* cairo, const std::vector<PagePoint>& points, bool closed) {
     if (closed) cairo_close_path(cairo);
 }
 
-void CutLine(cairo_t* cairo) {
+// Sets the pen for a line of this style; false for one not drawn.
+bool Pen(cairo_t* cairo, LineStyle style) {
     cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
-    cairo_set_line_width(cairo, CutLineWidth);
-    cairo_set_dash(cairo, nullptr, 0, 0.0);
-}
-
-void FoldLine(cairo_t* cairo, EdgeMark mark) {
-    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
-    cairo_set_line_width(cairo, FoldLineWidth);
-    if (mark == EdgeMark::Mountain) {
-        cairo_set_dash(cairo, MountainDashes, 4, 0.0);
-    } else {
-        cairo_set_dash(cairo, ValleyDashes, 2, 0.0);
+    switch (style) {
+        case LineStyle::Cut:
+            cairo_set_line_width(cairo, CutLineWidth);
+            cairo_set_dash(cairo, nullptr, 0, 0.0);
+            return true;
+        case LineStyle::Mountain:
+            cairo_set_line_width(cairo, FoldLineWidth);
+            cairo_set_dash(cairo, MountainDashes, 4, 0.0);
+            return true;
+        case LineStyle::Valley:
+            cairo_set_line_width(cairo, FoldLineWidth);
+            cairo_set_dash(cairo, ValleyDashes, 2, 0.0);
+            return true;
+        case LineStyle::None: break;
     }
+    return false;
 }
 
 // Centred on `at` (or starting there), turned `turn` degrees clockwise.
@@ -53,59 +58,36 @@ void Text(cairo_t* cairo, PagePoint at, double size, double turn, const std::str
     cairo_restore(cairo);
 }
 
-void Line(cairo_t* cairo, double x1, double y1, double x2, double y2) {
+void Line(cairo_t* cairo, const NetLine& line) {
+    if (!Pen(cairo, line.style)) return;
     cairo_new_path(cairo);
-    cairo_move_to(cairo, x1, y1);
-    cairo_line_to(cairo, x2, y2);
+    cairo_move_to(cairo, line.from.x, line.from.y);
+    cairo_line_to(cairo, line.to.x, line.to.y);
     cairo_stroke(cairo);
 }
 
-void Legend(cairo_t* cairo, const Net& net) {
-    const double x = net.legend.x;
-    const double y = net.legend.y + 3.0;
-    const struct {
-        const char* name;
-        bool cut;
-        EdgeMark mark;
-    } samples[] = {{"cut", true, EdgeMark::Cut},
-                   {"mountain fold", false, EdgeMark::Mountain},
-                   {"valley fold", false, EdgeMark::Valley}};
-    double at = x;
-    for (const auto& sample : samples) {
-        if (sample.cut) {
-            CutLine(cairo);
-        } else {
-            FoldLine(cairo, sample.mark);
-        }
-        Line(cairo, at, y, at + 12.0, y);
-        Text(cairo, {at + 14.0, y + 1.0}, LegendTextSize, 0.0, sample.name, false);
-        at += 45.0;
+void Caption(cairo_t* cairo, const NetCaption& caption) {
+    Text(cairo, caption.at, caption.size, 0.0, caption.text, caption.centred);
+}
+
+void Legend(cairo_t* cairo, const NetLegend& legend) {
+    for (std::size_t k = 0; k < legend.samples.size(); ++k) {
+        Line(cairo, legend.samples[k]);
+        Caption(cairo, legend.sampleNames[k]);
     }
-    Path(cairo, {{at, y + 1.5}, {at + 3.0, y - 1.5}, {at + 9.0, y - 1.5}, {at + 12.0, y + 1.5}}, true);
+    Path(cairo, legend.tabSample, true);
     cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
     cairo_fill_preserve(cairo);
-    CutLine(cairo);
+    Pen(cairo, LineStyle::Cut);
     cairo_stroke(cairo);
-    Text(cairo, {at + 14.0, y + 1.0}, LegendTextSize, 0.0, "glue tab", false);
-    double line = y + 6.5;
-    for (const std::string& text : LegendText()) {
-        Text(cairo, {x, line}, LegendTextSize, 0.0, text, false);
-        line += 4.5;
-    }
+    Caption(cairo, legend.tabName);
+    for (const NetCaption& line : legend.lines) Caption(cairo, line);
 }
 
-void Footer(cairo_t* cairo, const Net& net, int page) {
-    const double x = net.footer.x;
-    const double y = net.footer.y + 4.0;
-    CutLine(cairo);
-    Line(cairo, x, y, x + ScaleBarMillimetres, y);
-    for (int tick = 0; tick <= 5; ++tick) {
-        const double tall = tick == 0 || tick == 5 ? 2.0 : 1.0;
-        Line(cairo, x + tick * ScaleBarMillimetres / 5.0, y - tall, x + tick * ScaleBarMillimetres / 5.0, y);
-    }
-    Text(cairo, {x + ScaleBarMillimetres / 2.0, y + 4.0}, FooterTextSize, 0.0,
-         std::to_string(static_cast<int>(ScaleBarMillimetres)) + " mm", true);
-    Text(cairo, {x + ScaleBarMillimetres + 8.0, y + 1.0}, FooterTextSize, 0.0, FooterText(net, page), false);
+void Footer(cairo_t* cairo, const NetFooter& footer) {
+    for (const NetLine& line : footer.scaleBar) Line(cairo, line);
+    Caption(cairo, footer.length);
+    Caption(cairo, footer.caption);
 }
 
 void DrawPage(cairo_t* cairo, const Net& net, int index) {
@@ -116,7 +98,7 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
         Path(cairo, tab.corners, true);
         cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
         cairo_fill_preserve(cairo);
-        CutLine(cairo);
+        Pen(cairo, LineStyle::Cut);
         cairo_stroke(cairo);
     }
     for (const NetFaceDrawing& face : page.faces) {
@@ -127,20 +109,14 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
         cairo_fill(cairo);
     }
     for (const NetEdgeDrawing& edge : page.edges) {
-        if (edge.mark == EdgeMark::Flat) continue;
-        if (edge.mark == EdgeMark::Cut && !edge.tabbed) {
-            CutLine(cairo);
-        } else {
-            // Under a tab the cut is where the tab folds back: a mountain fold.
-            FoldLine(cairo, edge.mark == EdgeMark::Cut ? EdgeMark::Mountain : edge.mark);
-        }
+        if (!Pen(cairo, edge.style)) continue;
         Path(cairo, edge.points, false);
         cairo_stroke(cairo);
     }
     cairo_set_dash(cairo, nullptr, 0, 0.0);
     for (const NetText& text : page.texts) Text(cairo, text.at, text.size, text.turn, text.text, true);
-    if (index == 0) Legend(cairo, net);
-    Footer(cairo, net, index);
+    if (index == 0) Legend(cairo, net.legend);
+    Footer(cairo, page.footer);
 }
 
 bool DrawPdf(const Net& net, std::string& bytes) {

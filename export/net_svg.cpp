@@ -72,17 +72,27 @@ std::string Text(double x, double y, double size, double turn, const std::string
     return out + ">" + Escaped(text) + "</text>\n";
 }
 
-std::string Line(double x1, double y1, double x2, double y2, const std::string& style) {
-    return "<line x1=\"" + Fixed(x1, 3) + "\" y1=\"" + Fixed(y1, 3) + "\" x2=\"" + Fixed(x2, 3) + "\" y2=\"" +
-           Fixed(y2, 3) + "\" " + style + "/>\n";
+std::string Stroke(LineStyle style) {
+    const auto width = [](double millimetres) {
+        return "stroke=\"#000000\" stroke-width=\"" + Fixed(millimetres, 2) + "\"";
+    };
+    switch (style) {
+        case LineStyle::Cut: return width(CutLineWidth);
+        case LineStyle::Mountain:
+            return width(FoldLineWidth) + " stroke-dasharray=\"" + Dashes(MountainDashes, 4) + "\"";
+        case LineStyle::Valley: return width(FoldLineWidth) + " stroke-dasharray=\"" + Dashes(ValleyDashes, 2) + "\"";
+        case LineStyle::None: break;
+    }
+    return "stroke=\"none\"";
 }
 
-std::string CutStyle() { return "stroke=\"#000000\" stroke-width=\"" + Fixed(CutLineWidth, 2) + "\""; }
+std::string Line(const NetLine& line, double top) {
+    return "<line x1=\"" + Fixed(line.from.x, 3) + "\" y1=\"" + Fixed(line.from.y + top, 3) + "\" x2=\"" +
+           Fixed(line.to.x, 3) + "\" y2=\"" + Fixed(line.to.y + top, 3) + "\" " + Stroke(line.style) + "/>\n";
+}
 
-std::string FoldStyle(EdgeMark mark) {
-    const std::string width = "stroke=\"#000000\" stroke-width=\"" + Fixed(FoldLineWidth, 2) + "\"";
-    if (mark == EdgeMark::Mountain) return width + " stroke-dasharray=\"" + Dashes(MountainDashes, 4) + "\"";
-    return width + " stroke-dasharray=\"" + Dashes(ValleyDashes, 2) + "\"";
+std::string Caption(const NetCaption& caption, double top) {
+    return Text(caption.at.x, caption.at.y + top, caption.size, 0.0, caption.text, caption.centred ? "middle" : "start");
 }
 
 std::string EdgeElement(const NetEdgeDrawing& edge, double top) {
@@ -91,59 +101,33 @@ std::string EdgeElement(const NetEdgeDrawing& edge, double top) {
         out += " data-cut=\"" + std::to_string(edge.number) + "\" data-face=\"" + std::to_string(edge.faces[0]) +
                "\" data-dihedral=\"" + Fixed(edge.dihedral, 9) + "\" data-tabbed=\"" + (edge.tabbed ? "1" : "0") +
                "\" ";
-        // Under a tab the cut is where the tab folds: drawn as a mountain fold.
-        out += edge.tabbed ? FoldStyle(EdgeMark::Mountain) : CutStyle();
     } else {
         out += " data-fold=\"" + Fixed(edge.dihedral, 9) + "\" data-faces=\"" + std::to_string(edge.faces[0]) + " " +
                std::to_string(edge.faces[1]) + "\" ";
-        out += edge.mark == EdgeMark::Flat ? std::string("stroke=\"none\"") : FoldStyle(edge.mark);
     }
-    return out + " points=\"" + Points(edge.points, top) + "\"/>\n";
+    return out + Stroke(edge.style) + " points=\"" + Points(edge.points, top) + "\"/>\n";
 }
 
-std::string Legend(const Net& net, double top) {
-    const double x = net.legend.x;
-    const double y = net.legend.y + top + 3.0;
+std::string Legend(const NetLegend& legend, double top) {
     std::string out = "<g data-legend=\"1\" fill=\"none\">\n";
-    const struct {
-        const char* name;
-        std::string style;
-    } samples[] = {{"cut", CutStyle()},
-                   {"mountain fold", FoldStyle(EdgeMark::Mountain)},
-                   {"valley fold", FoldStyle(EdgeMark::Valley)}};
-    double at = x;
-    for (const auto& sample : samples) {
-        out += Line(at, y, at + 12.0, y, sample.style);
-        out += "<g fill=\"#000000\" stroke=\"none\">" +
-               Text(at + 14.0, y + 1.0, LegendTextSize, 0.0, sample.name, "start") + "</g>\n";
-        at += 45.0;
+    for (std::size_t k = 0; k < legend.samples.size(); ++k) {
+        out += Line(legend.samples[k], top);
+        out += "<g fill=\"#000000\" stroke=\"none\">" + Caption(legend.sampleNames[k], top) + "</g>\n";
     }
     const double grey[3] = {TabGrey, TabGrey, TabGrey};
-    out += "<polygon fill=\"" + Colour(grey) + "\" " + CutStyle() + " points=\"" + Fixed(at, 3) + "," +
-           Fixed(y + 1.5, 3) + " " + Fixed(at + 3.0, 3) + "," + Fixed(y - 1.5, 3) + " " + Fixed(at + 9.0, 3) + "," +
-           Fixed(y - 1.5, 3) + " " + Fixed(at + 12.0, 3) + "," + Fixed(y + 1.5, 3) + "\"/>\n";
-    out += "<g fill=\"#000000\" stroke=\"none\">" + Text(at + 14.0, y + 1.0, LegendTextSize, 0.0, "glue tab", "start");
-    double line = y + 6.5;
-    for (const std::string& text : LegendText()) {
-        out += Text(x, line, LegendTextSize, 0.0, text, "start");
-        line += 4.5;
+    out += "<polygon fill=\"" + Colour(grey) + "\" " + Stroke(LineStyle::Cut) + " points=\"";
+    for (std::size_t k = 0; k < legend.tabSample.size(); ++k) {
+        out += (k == 0 ? "" : " ") + Fixed(legend.tabSample[k].x, 3) + "," + Fixed(legend.tabSample[k].y + top, 3);
     }
+    out += "\"/>\n<g fill=\"#000000\" stroke=\"none\">" + Caption(legend.tabName, top);
+    for (const NetCaption& line : legend.lines) out += Caption(line, top);
     return out + "</g>\n</g>\n";
 }
 
-std::string Footer(const Net& net, int page, double top) {
-    const double x = net.footer.x;
-    const double y = net.footer.y + top + 4.0;
-    std::string out = "<g data-scale-bar=\"" + Fixed(ScaleBarMillimetres, 0) + "\">\n";
-    out += Line(x, y, x + ScaleBarMillimetres, y, CutStyle());
-    for (int tick = 0; tick <= 5; ++tick) {
-        const double tall = tick == 0 || tick == 5 ? 2.0 : 1.0;
-        out +=
-            Line(x + tick * ScaleBarMillimetres / 5.0, y - tall, x + tick * ScaleBarMillimetres / 5.0, y, CutStyle());
-    }
-    out += "<g fill=\"#000000\">" + Text(x + ScaleBarMillimetres / 2.0, y + 4.0, FooterTextSize, 0.0,
-                                         Fixed(ScaleBarMillimetres, 0) + " mm", "middle");
-    out += Text(x + ScaleBarMillimetres + 8.0, y + 1.0, FooterTextSize, 0.0, FooterText(net, page), "start");
+std::string Footer(const NetFooter& footer, double top) {
+    std::string out = "<g data-scale-bar=\"" + Fixed(footer.scaleBarMillimetres, 0) + "\">\n";
+    for (const NetLine& line : footer.scaleBar) out += Line(line, top);
+    out += "<g fill=\"#000000\">" + Caption(footer.length, top) + Caption(footer.caption, top);
     return out + "</g>\n</g>\n";
 }
 
@@ -179,8 +163,8 @@ std::string Page(const Net& net, int index, double top) {
     for (const NetText& text : page.texts)
         out += Text(text.at.x, text.at.y + top, text.size, text.turn, text.text, "middle");
     out += "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" stroke=\"none\">\n";
-    if (index == 0) out += Legend(net, top);
-    out += Footer(net, index, top);
+    if (index == 0) out += Legend(net.legend, top);
+    out += Footer(page.footer, top);
     return out + "</g>\n</g>\n";
 }
 

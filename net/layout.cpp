@@ -3,7 +3,6 @@
 // laid on pages in rows, each turned to take the least room.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -21,19 +20,7 @@ constexpr double PieceGap = 3.0;
 // is worth two pieces more to cut.
 constexpr int KindWeight = 2;
 
-const char* PaperName(Paper paper) {
-    switch (paper) {
-        case Paper::A3: return "A3";
-        case Paper::Letter: return "letter";
-        default: return "A4";
-    }
-}
 
-std::string Millimetres(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
 
 // The piece area of a page: below the legend on page 1, above the footer.
 double PiecesTop(const Net& net, int page) { return net.margin + (page == 0 ? LegendHeight + PieceGap : 0.0); }
@@ -53,7 +40,7 @@ bool FacesFit(const NetSurface& surface, const NetPaperRoom& room, const NetOpti
     if (fit) return true;
     const double down = std::floor(largest * 10.0) / 10.0;
     error = "a face of '" + options.caption + "' does not fit " + PaperName(options.paper) + " paper at --edge-mm " +
-            Millimetres(options.edgeMillimetres) + ": give --edge-mm " + Millimetres(down) +
+            MillimetresText(options.edgeMillimetres) + ": give --edge-mm " + MillimetresText(down) +
             " or less, or larger --paper";
     return false;
 }
@@ -247,8 +234,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     net.allCopies = options.allCopies;
     net.paperName = PaperName(options.paper);
     net.area = SolidArea(mesh) * net.millimetresPerUnit * net.millimetresPerUnit;
-    net.footer = {net.margin, net.paperHeight - net.margin - FooterHeight};
-    net.legend = {net.margin, net.margin};
+    net.legend = Legend({net.margin, net.margin});
 
     const NetSurface surface = BuildNetSurface(mesh, net.millimetresPerUnit);
     // Every piece fits page 1, below the legend, so that no page is left
@@ -290,23 +276,9 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         }
     }
     LayOut(drawn, net);
+    for (std::size_t page = 0; page < net.pages.size(); ++page) {
+        net.pages[page].footer =
+            Footer(net, static_cast<int>(page), {net.margin, net.paperHeight - net.margin - FooterHeight});
+    }
     return true;
-}
-
-void PrintedColour(const Net& net, int plane, double rgb[3]) {
-    // A third of the viewer's colour on white: every plane still tells from
-    // its neighbours, and the lines and numbers stay readable on it.
-    for (int c = 0; c < 3; ++c) rgb[c] = net.fill ? 1.0 - (1.0 - FaceColors[plane][c]) / 3.0 : 1.0;
-}
-
-std::string FooterText(const Net& net, int page) {
-    return net.caption + " \u00b7 edge " + Millimetres(net.edgeMillimetres) + " mm \u00b7 " + net.paperName +
-           " \u00b7 page " + std::to_string(page + 1) + " of " + std::to_string(net.pages.size());
-}
-
-std::vector<std::string> LegendText() {
-    return {
-        "Cut along the solid lines and around the tabs; glue each tab under the face across the cut of the same "
-        "number.",
-        "\u00d7N: cut N of the piece; \u00d7N mirrored: cut N of it turned over (its mirror image)."};
 }

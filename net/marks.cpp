@@ -161,7 +161,7 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
             const int side = edge.faces[0] == f ? 0 : 1;
             std::vector<int> run = edge.vertices;
             if (side == 1) std::reverse(run.begin(), run.end());
-            NetEdgeDrawing line{EdgeMark::Cut, edge.dihedral, {f, -1}, 0, false, {}};
+            NetEdgeDrawing line{EdgeMark::Cut, edge.dihedral, {f, -1}, 0, false, LineStyle::Cut, {}};
             for (const int v : run) line.points.push_back(PageFromPaper(Apply(place, FlatCorner(face, v))));
             if (cutting.fold[e]) {
                 if (side == 1) continue;  // drawn once, from its first face
@@ -169,6 +169,9 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
                 line.mark = surface.faces[edge.faces[1]].plane == face.plane ? EdgeMark::Flat
                             : edge.dihedral < 180.0                            ? EdgeMark::Mountain
                                                                                : EdgeMark::Valley;
+                line.style = line.mark == EdgeMark::Flat       ? LineStyle::None
+                             : line.mark == EdgeMark::Mountain ? LineStyle::Mountain
+                                                               : LineStyle::Valley;
                 page.edges.push_back(line);
                 continue;
             }
@@ -190,6 +193,7 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
                     for (const Point2& p : tab) drawn.corners.push_back(PageFromPaper(p));
                     page.tabs.push_back(drawn);
                     line.tabbed = true;
+                    line.style = LineStyle::Mountain;  // where the tab folds back
                 }
             }
             page.edges.push_back(line);

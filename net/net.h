@@ -38,12 +38,18 @@ struct NetFaceDrawing {
 
 enum class EdgeMark { Mountain, Valley, Flat, Cut };
 
+// How a line is printed: solid, in a fold's dashes, or not at all.
+enum class LineStyle { Cut, Mountain, Valley, None };
+
 struct NetEdgeDrawing {
     EdgeMark mark;
     double dihedral;  // degrees, between the faces through the solid
     int faces[2];     // a fold: both faces, the first running the points in order; a cut: its face and -1
     int number;       // a cut's number, 0 for a fold
     bool tabbed;      // a cut with a glue tab on this side
+    // A fold as its mark says (a flat one not at all), a cut solid; but
+    // under a tab the cut is where the tab folds back: a mountain fold.
+    LineStyle style;
     std::vector<PagePoint> points;
 };
 
@@ -61,11 +67,45 @@ struct NetText {
     bool label;  // a piece's label, not a cut's number
 };
 
+// The legend's and the footer's lines and texts.
+struct NetLine {
+    LineStyle style;
+    PagePoint from;
+    PagePoint to;
+};
+
+struct NetCaption {
+    PagePoint at;  // the start of the text's baseline, or its middle when centred
+    double size;   // millimetres
+    std::string text;
+    bool centred;
+};
+
+// Each page's footer: a scale bar that shows a printer's scaling, its
+// length under it, and the page's caption beside it.
+struct NetFooter {
+    double scaleBarMillimetres = 0.0;
+    std::vector<NetLine> scaleBar;  // the bar, then its ticks
+    NetCaption length;
+    NetCaption caption;
+};
+
+// Page 1's legend: a sample of each line with its name, a tab with its
+// name, and lines of text on how to build the model.
+struct NetLegend {
+    std::vector<NetLine> samples;
+    std::vector<NetCaption> sampleNames;
+    std::vector<PagePoint> tabSample;
+    NetCaption tabName;
+    std::vector<NetCaption> lines;
+};
+
 struct NetPage {
     std::vector<NetFaceDrawing> faces;
     std::vector<NetEdgeDrawing> edges;
     std::vector<NetTabDrawing> tabs;
     std::vector<NetText> texts;
+    NetFooter footer;
 };
 
 struct Net {
@@ -81,10 +121,7 @@ struct Net {
     int kinds = 0;
     int pieces = 0;     // of the whole model, copies counted
     double area = 0.0;  // of the model's surface, square millimetres
-    // Where each page's footer (the scale bar and the page's caption)
-    // starts, and page 1's legend.
-    PagePoint footer{};
-    PagePoint legend{};
+    NetLegend legend;  // on page 1
     std::vector<NetPage> pages;
 };
 
@@ -98,17 +135,10 @@ void PaperSize(Paper paper, double& width, double& height);
 // The colour a face plane is printed in: the viewer's, made light enough to
 // print, or white with --no-fill.
 void PrintedColour(const Net& net, int plane, double rgb[3]);
-// Each page's footer line, beside the scale bar.
-std::string FooterText(const Net& net, int page);
-// The legend's lines of text under its samples, page 1.
-std::vector<std::string> LegendText();
 
-// How the marks are drawn, in millimetres, alike in the SVG and the PDF.
-inline constexpr double ScaleBarMillimetres = 50.0;
+// How the lines are drawn, in millimetres, alike in the SVG and the PDF.
 inline constexpr double CutLineWidth = 0.3;
 inline constexpr double FoldLineWidth = 0.25;
 inline constexpr double MountainDashes[] = {3.0, 1.0, 0.5, 1.0};  // dash, dot
 inline constexpr double ValleyDashes[] = {2.0, 1.2};
 inline constexpr double TabGrey = 0.9;
-inline constexpr double LegendTextSize = 2.6;
-inline constexpr double FooterTextSize = 3.0;

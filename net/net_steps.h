@@ -11,6 +11,15 @@
 #include "net/net.h"
 #include "solid/solid.h"
 
+// The paper's name as the footer and messages give it: A4, A3, letter.
+const char* PaperName(Paper paper);
+// Millimetres to one decimal, as messages and the footer give them.
+std::string MillimetresText(double value);
+// Page 1's legend, from its top-left corner.
+NetLegend Legend(PagePoint topLeft);
+// A page's footer, from its top-left corner, once every page is laid out.
+NetFooter Footer(const Net& net, int page, PagePoint topLeft);
+
 // Millimetres on the paper, x to the right and y up, as the printed side is
 // seen: every face runs counter-clockwise, as it does seen from outside. The
 // geometry of cutting works in this frame; what is drawn (PagePoint) has y
