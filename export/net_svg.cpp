@@ -92,7 +92,8 @@ std::string Line(const NetLine& line, double top) {
 }
 
 std::string Caption(const NetCaption& caption, double top) {
-    return Text(caption.at.x, caption.at.y + top, caption.size, 0.0, caption.text, caption.centred ? "middle" : "start");
+    return Text(caption.at.x, caption.at.y + top, caption.size, 0.0, caption.text,
+                caption.centred ? "middle" : "start");
 }
 
 std::string EdgeElement(const NetEdgeDrawing& edge, double top) {

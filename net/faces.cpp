@@ -6,13 +6,12 @@
 #include <cassert>
 #include <cmath>
 #include <map>
-#include <utility>
 #include <numbers>
+#include <utility>
 
 #include "net/net_steps.h"
 
 namespace {
-
 
 using DirectedSide = std::pair<int, int>;
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <numbers>
 
-#include "net/net_steps.h"
 #include "geometry/model.h"
+#include "net/net_steps.h"
 
 namespace {
 
@@ -19,8 +19,6 @@ constexpr double PieceGap = 3.0;
 // A kind of piece more is one more drawing to print and to tell apart: it
 // is worth two pieces more to cut.
 constexpr int KindWeight = 2;
-
-
 
 // The piece area of a page: below the legend on page 1, above the footer.
 double PiecesTop(const Net& net, int page) { return net.margin + (page == 0 ? LegendHeight + PieceGap : 0.0); }

@@ -167,8 +167,8 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
                 if (side == 1) continue;  // drawn once, from its first face
                 line.faces[1] = edge.faces[1];
                 line.mark = surface.faces[edge.faces[1]].plane == face.plane ? EdgeMark::Flat
-                            : edge.dihedral < 180.0                            ? EdgeMark::Mountain
-                                                                               : EdgeMark::Valley;
+                            : edge.dihedral < 180.0                          ? EdgeMark::Mountain
+                                                                             : EdgeMark::Valley;
                 line.style = line.mark == EdgeMark::Flat       ? LineStyle::None
                              : line.mark == EdgeMark::Mountain ? LineStyle::Mountain
                                                                : LineStyle::Valley;

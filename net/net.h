@@ -121,7 +121,7 @@ struct Net {
     int kinds = 0;
     int pieces = 0;     // of the whole model, copies counted
     double area = 0.0;  // of the model's surface, square millimetres
-    NetLegend legend;  // on page 1
+    NetLegend legend;   // on page 1
     std::vector<NetPage> pages;
 };
 

@@ -36,7 +36,8 @@ void TurnedExtent(const std::vector<Point2>& hull, double turn, double& width, d
 
 std::vector<double> TurnsToTry(const std::vector<Point2>& hull) {
     std::vector<double> turns;
-    for (int degrees = 0; degrees < 180; degrees += TurnStepDegrees) turns.push_back(degrees * std::numbers::pi / 180.0);
+    for (int degrees = 0; degrees < 180; degrees += TurnStepDegrees)
+        turns.push_back(degrees * std::numbers::pi / 180.0);
     for (std::size_t k = 0; k < hull.size(); ++k) {
         const Point2 side = hull[(k + 1) % hull.size()] - hull[k];
         if (side.x == 0.0 && side.y == 0.0) continue;

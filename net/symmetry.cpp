@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
-#include "net/net_steps.h"
 #include "geometry/model.h"
+#include "net/net_steps.h"
 
 namespace {
 
