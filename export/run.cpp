@@ -49,7 +49,7 @@ bool AsksMesh(const ExportRequest& request) {
 // What the picture program draws: PNG files, the sheet, and the net as PDF
 // (with cairo).
 bool AsksPictures(const ExportRequest& request) {
-    return Asks(request, OutputKind::Png) || !request.sheet.empty() || Asks(request, OutputKind::Pdf);
+    return Asks(request, OutputKind::Png) || !request.sheet.empty() || Asks(request, OutputKind::NetPdf);
 }
 
 // A picture asked of a build that draws none: the first one named.
@@ -65,7 +65,7 @@ bool RefusePictures(const ExportRequest& request, std::string& error) {
         return true;
     }
     for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::Pdf) continue;
+        if (output.kind != OutputKind::NetPdf) continue;
         error = "cannot write '" + output.path +
                 "': the net as PDF is drawn only by the Linux build; here write it as SVG with --net FILE.svg";
         return true;
@@ -119,7 +119,7 @@ int RunExport(int argc, const char* const argv[]) {
     if (Asks(request, OutputKind::Png) || !request.sheet.empty()) BuildTileVertices();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
     if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, ExitBadInput);
-    const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::Pdf);
+    const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::NetPdf);
     SolidMesh mesh;
     if (AsksMesh(request) || asksNet) {
         // A chiral selection and its mirror image are one solid in two hands.
@@ -157,7 +157,7 @@ int RunExport(int argc, const char* const argv[]) {
         }
     }
     for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::Svg) continue;
+        if (output.kind != OutputKind::Diagram) continue;
         const std::string diagram = DiagramSvg(pictureFlags, request.face, request.edgeMillimetres);
         if (diagram.empty()) {
             return Complain("no face plane " + std::to_string(request.face) + ": give a face number from 0 to " +
@@ -175,7 +175,7 @@ int RunExport(int argc, const char* const argv[]) {
         if (code != 0) return Complain(error, code);
     }
     for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::Pdf) continue;
+        if (output.kind != OutputKind::NetPdf) continue;
         const int code = WriteNetPdf(net, output.path, error);
         if (code != 0) return Complain(error, code);
     }
