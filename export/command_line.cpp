@@ -55,7 +55,7 @@ bool KindOfPath(const std::string& path, OutputKind& kind) {
         const char* extension;
         OutputKind kind;
     } kinds[] = {{".off", OutputKind::Off}, {".obj", OutputKind::Obj}, {".stl", OutputKind::Stl},
-                 {".png", OutputKind::Png}, {".svg", OutputKind::Svg}, {".pdf", OutputKind::Pdf}};
+                 {".png", OutputKind::Png}, {".svg", OutputKind::Diagram}, {".pdf", OutputKind::NetPdf}};
     for (const auto& entry : kinds) {
         if (extension == entry.extension) {
             kind = entry.kind;
@@ -150,8 +150,9 @@ bool ApplyValue(const std::string& name, const std::string& value, ExportRequest
     if (name == "--background") return ReadBackground(value, request, error);
     if (name == "--paper") return ReadPaper(value, request, error);
     if (name == "--net") {
+        // A .svg file named alone is a diagram; after --net it is the net.
         OutputKind kind = OutputKind::Off;
-        if (!KindOfPath(value, kind) || kind != OutputKind::Svg) {
+        if (!KindOfPath(value, kind) || kind != OutputKind::Diagram) {
             error = "bad --net '" + value + "': the net as SVG is a file ending in .svg (as PDF, name a .pdf file)";
             return false;
         }

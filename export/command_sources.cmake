@@ -1,6 +1,6 @@
 # The command's own sources that both builds compile, Linux's and Windows',
-# each adding its entry point, its file writing and its pictures (or none):
-# one list, so that a new source reaches both.
+# each adding its entry point and its file writing: one list, so that a new
+# source reaches both.
 set(MORVAT_EXPORT_COMMAND_SOURCES
   command_line.cpp
   selection_args.cpp

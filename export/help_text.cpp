@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "export/pictures.h"
 #include "export/request.h"
 #include "geometry/selection.h"
 
@@ -12,11 +11,10 @@
 
 // What a build that draws no pictures leaves out: the PNG files, the sheet,
 // the net as PDF and the view options, which only pictures use.
-std::string HelpText() {
-    const bool pictures = PicturesAvailable();
+std::string HelpText(bool drawsPictures) {
     std::string text = R"(Usage: morvat-export SELECTION [OPTIONS] FILE...
 )";
-    if (pictures) text += "       morvat-export [OPTIONS] --sheet FILE.png\n";
+    if (drawsPictures) text += "       morvat-export [OPTIONS] --sheet FILE.png\n";
     text += R"(       morvat-export --list | --help | --version
 
 Writes a stellation of the icosahedron as files; the kind of each FILE is
@@ -39,7 +37,7 @@ Files:
                     the solid as a clean closed mesh, faces pointing out
                       morvat-export --preset 8 h.off h.obj h.stl
 )";
-    if (pictures) {
+    if (drawsPictures) {
         text += R"(  FILE.png          the picture the viewer draws, rendered offscreen
                       morvat-export --preset 24 --latitude 30 24.png
 )";
@@ -52,7 +50,7 @@ Files:
                     on pages one under another (for a cutting plotter)
                       morvat-export --preset 26 --edge-mm 30 --net 26-net.svg
 )";
-    if (pictures) {
+    if (drawsPictures) {
         text += R"(  FILE.pdf          the same net on pages to print, each with a 50 mm scale
                     bar that shows a printer's scaling
                       morvat-export --preset 8 --edge-mm 30 h-net.pdf
@@ -95,7 +93,7 @@ is refused with the largest --edge-mm that fits):
 
 Exit codes: 0 done (a selection that is not a closed surface is still
 written, with a warning, but has no net); )";
-    if (pictures) {
+    if (drawsPictures) {
         text += "1 a picture could not be drawn (no offscreen OpenGL);\n2 bad input, with nothing written.\n";
     } else {
         text +=

@@ -1,7 +1,9 @@
 // morvat-export.exe: the same command on Windows. The command line is taken
 // as the system keeps it, in UTF-16, and handed on as UTF-8, so that a file
 // name in any script survives whatever the machine's code page; the console
-// shows the UTF-8 the command prints.
+// shows the UTF-8 the command prints. It draws no pictures (no offscreen
+// OpenGL or cairo here): a call for one is refused before anything is
+// written.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -23,5 +25,5 @@ int main() {
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     argv.push_back(nullptr);
     SetConsoleOutputCP(CP_UTF8);
-    return RunExport(count, argv.data());
+    return RunExport(count, argv.data(), PictureSupport{});
 }

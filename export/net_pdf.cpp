@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "export/atomic_file.h"
-#include "export/picture_png.h"
+#include "export/cairo_bytes.h"
 
 namespace {
 

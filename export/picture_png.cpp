@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "export/atomic_file.h"
+#include "export/cairo_bytes.h"
 #include "export/exit_codes.h"
 
 namespace {
@@ -53,11 +54,6 @@ void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double bas
 }
 
 }  // namespace
-
-cairo_status_t AppendCairoBytes(void* bytes, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 bool WritePicturePng(const Picture& picture, const std::string& path, std::string& error) {
     // RGB24 keeps each pixel as 0x00RRGGBB, exactly as the picture holds it.

@@ -1,18 +1,11 @@
 // Pictures as PNG files, and the sheet of all 60 presets, drawn with cairo.
 #pragma once
 
-#include <cairo.h>
-
 #include <array>
 #include <string>
 
 #include "export/offscreen_view.h"
 #include "geometry/selection.h"
-
-// cairo's writing function that gathers a PNG or PDF in memory (`bytes`, a
-// std::string), so that it is written as every other file is, a failed
-// write told by its reason.
-cairo_status_t AppendCairoBytes(void* bytes, const unsigned char* data, unsigned int length);
 
 // Writes the picture through a temporary file beside `path`.
 bool WritePicturePng(const Picture& picture, const std::string& path, std::string& error);

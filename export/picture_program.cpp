@@ -2,15 +2,14 @@
 // PNG, the sheet or a PDF runs the picture program (the whole command, with the
 // viewer's renderer offscreen) in its place, so that the dynamic loader
 // brings in OpenGL, EGL and cairo only for the calls that draw.
+#include "export/picture_program.h"
+
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <string>
-
-#include "export/exit_codes.h"
-#include "export/pictures.h"
 
 namespace {
 
@@ -28,27 +27,10 @@ std::string PictureProgramPath() {
 
 }  // namespace
 
-bool PicturesAvailable() { return true; }
-
-bool HandPicturesOver(bool picturesAsked, const char* const argv[], std::string& error) {
-    if (!picturesAsked) return false;
+std::string RunPictureProgram(const char* const argv[]) {
     const std::string program = PictureProgramPath();
     // execv takes the arguments as they came to main; it changes none of them.
     execv(program.c_str(), const_cast<char* const*>(argv));
-    error = "cannot draw pictures: '" + program + "' cannot be run (" + std::strerror(errno) +
-            "); .off, .obj, .stl and .svg are written without it";
-    return true;
-}
-
-// Every call with a picture was handed over before these could be asked.
-bool CanFramePictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string&) { return true; }
-
-int WriteRequestedPictures(const ExportRequest&, const std::array<unsigned char, TileCount>&, std::string& error) {
-    error = "pictures are drawn by '" + PictureProgramPath() + "'";
-    return ExitCannotDraw;
-}
-
-int WriteNetPdf(const Net&, const std::string&, std::string& error) {
-    error = "the net as PDF is drawn by '" + PictureProgramPath() + "'";
-    return ExitCannotDraw;
+    return "cannot draw pictures: '" + program + "' cannot be run (" + std::strerror(errno) +
+           "); .off, .obj, .stl and .svg are written without it";
 }

@@ -57,10 +57,6 @@ bool SheetCells(const ExportRequest& request, std::array<SheetCell, PresetCount>
 
 }  // namespace
 
-bool PicturesAvailable() { return true; }
-
-bool HandPicturesOver(bool, const char* const[], std::string&) { return false; }
-
 bool CanFramePictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                       std::string& error) {
     ExportView view;

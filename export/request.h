@@ -20,8 +20,9 @@ struct ExportView {
     float grey = 0.25f;  // background: 0, 0.25 or 0.75 grey
 };
 
-// Svg is the stellation diagram; NetSvg (--net FILE.svg) and Pdf the net.
-enum class OutputKind { Off, Obj, Stl, Png, Svg, NetSvg, Pdf };
+// Diagram (FILE.svg) is the stellation diagram of one face plane; NetSvg
+// (--net FILE.svg) and NetPdf (FILE.pdf) the net of a paper model.
+enum class OutputKind { Off, Obj, Stl, Png, Diagram, NetSvg, NetPdf };
 
 struct Output {
     std::string path;

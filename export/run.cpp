@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "export/atomic_file.h"
 #include "export/diagram_svg.h"
@@ -10,14 +11,12 @@
 #include "export/mesh_writers.h"
 #include "net/net.h"
 #include "export/net_svg.h"
-#include "export/pictures.h"
 #include "export/request.h"
 #include "geometry/arrangements.h"
 #include "geometry/model.h"
 #include "geometry/tiles.h"
 
 namespace {
-
 
 int Complain(const std::string& message, int code) {
     std::fprintf(stderr, "morvat-export: %s\n", message.c_str());
@@ -34,43 +33,66 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool CheckTargets(const ExportRequest& request, std::string& error) {
+// The request's files by what writes them, each list in the order named.
+struct SortedOutputs {
+    std::vector<Output> meshes;  // .off, .obj (with its .mtl), .stl
+    std::vector<std::string> diagrams;
+    std::vector<std::string> netSvgs;
+    std::vector<std::string> pngs;
+    std::string sheet;  // empty when not asked for
+    std::vector<std::string> netPdfs;
+    // Every file to be written, in the order named (an .obj's .mtl after
+    // it, the sheet last): checked in that order, so that the first target
+    // that cannot be written is the one named.
+    std::vector<std::string> targets;
+};
+
+SortedOutputs SortOutputs(const ExportRequest& request) {
+    SortedOutputs sorted;
     for (const Output& output : request.outputs) {
-        if (!CanWriteAt(output.path, error)) return false;
-        if (output.kind == OutputKind::Obj && !CanWriteAt(MaterialPathOf(output.path), error)) return false;
+        sorted.targets.push_back(output.path);
+        switch (output.kind) {
+            case OutputKind::Off:
+            case OutputKind::Stl: sorted.meshes.push_back(output); break;
+            case OutputKind::Obj:
+                sorted.meshes.push_back(output);
+                sorted.targets.push_back(MaterialPathOf(output.path));
+                break;
+            case OutputKind::Diagram: sorted.diagrams.push_back(output.path); break;
+            case OutputKind::NetSvg: sorted.netSvgs.push_back(output.path); break;
+            case OutputKind::Png: sorted.pngs.push_back(output.path); break;
+            case OutputKind::NetPdf: sorted.netPdfs.push_back(output.path); break;
+        }
     }
-    return request.sheet.empty() || CanWriteAt(request.sheet, error);
+    sorted.sheet = request.sheet;
+    if (!sorted.sheet.empty()) sorted.targets.push_back(sorted.sheet);
+    return sorted;
 }
 
-bool AsksMesh(const ExportRequest& request) {
-    return Asks(request, OutputKind::Off) || Asks(request, OutputKind::Obj) || Asks(request, OutputKind::Stl);
+// The PNG files and the sheet: frames of the viewer's renderer, offscreen.
+bool RendersFrames(const SortedOutputs& outputs) { return !outputs.pngs.empty() || !outputs.sheet.empty(); }
+
+// What only the picture program draws: the rendered frames, and the net as
+// PDF (with cairo). Everything else is written without OpenGL, EGL or cairo.
+bool NeedsPictureProgram(const SortedOutputs& outputs) { return RendersFrames(outputs) || !outputs.netPdfs.empty(); }
+
+// The refusal of a build that draws no pictures, naming the first picture
+// asked for: the sheet or a PNG file before a PDF.
+std::string PictureRefusal(const SortedOutputs& outputs) {
+    if (RendersFrames(outputs)) {
+        const std::string& picture = outputs.sheet.empty() ? outputs.pngs.front() : outputs.sheet;
+        return "cannot write '" + picture +
+               "': PNG pictures and the sheet are drawn only by the Linux build; here write .off, .obj, .stl or .svg";
+    }
+    return "cannot write '" + outputs.netPdfs.front() +
+           "': the net as PDF is drawn only by the Linux build; here write it as SVG with --net FILE.svg";
 }
 
-// What the picture program draws: PNG files, the sheet, and the net as PDF
-// (with cairo).
-bool AsksPictures(const ExportRequest& request) {
-    return Asks(request, OutputKind::Png) || !request.sheet.empty() || Asks(request, OutputKind::Pdf);
-}
-
-// A picture asked of a build that draws none: the first one named.
-bool RefusePictures(const ExportRequest& request, std::string& error) {
-    if (PicturesAvailable()) return false;
-    std::string picture = request.sheet;
-    for (const Output& output : request.outputs) {
-        if (picture.empty() && output.kind == OutputKind::Png) picture = output.path;
+bool CheckTargets(const std::vector<std::string>& targets, std::string& error) {
+    for (const std::string& target : targets) {
+        if (!CanWriteAt(target, error)) return false;
     }
-    if (!picture.empty()) {
-        error = "cannot write '" + picture +
-                "': PNG pictures and the sheet are drawn only by the Linux build; here write .off, .obj, .stl or .svg";
-        return true;
-    }
-    for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::Pdf) continue;
-        error = "cannot write '" + output.path +
-                "': the net as PDF is drawn only by the Linux build; here write it as SVG with --net FILE.svg";
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& caption, std::string& error) {
@@ -89,12 +111,12 @@ bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& c
 
 }  // namespace
 
-int RunExport(int argc, const char* const argv[]) {
+int RunExport(int argc, const char* const argv[], const PictureSupport& pictures) {
     ExportRequest request;
     std::string error;
     if (!ParseCommandLine(argc, argv, request, error)) return Complain(error, ExitBadInput);
     if (request.help) {
-        std::fputs(HelpText().c_str(), stdout);
+        std::fputs(HelpText(pictures.writers != nullptr || pictures.handOver != nullptr).c_str(), stdout);
         return 0;
     }
     if (request.version) {
@@ -105,10 +127,14 @@ int RunExport(int argc, const char* const argv[]) {
         std::fputs(PresetListText().c_str(), stdout);
         return 0;
     }
-    if (HandPicturesOver(AsksPictures(request), argv, error)) {
-        return Complain(error, ExitCannotDraw);
+    const SortedOutputs outputs = SortOutputs(request);
+    // Past this, a call that needs the picture program runs in a program
+    // that has the picture writers.
+    if (NeedsPictureProgram(outputs) && pictures.writers == nullptr) {
+        if (pictures.handOver != nullptr) return Complain(pictures.handOver(argv), ExitCannotDraw);
+        return Complain(PictureRefusal(outputs), ExitBadInput);
     }
-    if (RefusePictures(request, error) || !CheckTargets(request, error)) return Complain(error, ExitBadInput);
+    if (!CheckTargets(outputs.targets, error)) return Complain(error, ExitBadInput);
 
     InitModelConstants();
     // The single-precision corner table is what pictures are drawn and
@@ -116,12 +142,14 @@ int RunExport(int argc, const char* const argv[]) {
     // themselves, so a call that draws nothing leaves the table unbuilt.
     ComputeFaceNormals();
     GenerateArrangements();
-    if (Asks(request, OutputKind::Png) || !request.sheet.empty()) BuildTileVertices();
+    if (RendersFrames(outputs)) BuildTileVertices();
     const auto pictureFlags = request.mirror ? OtherHand(request.flags) : request.flags;
-    if (!CanFramePictures(request, pictureFlags, error)) return Complain(error, ExitBadInput);
-    const bool asksNet = Asks(request, OutputKind::NetSvg) || Asks(request, OutputKind::Pdf);
+    if (RendersFrames(outputs) && !pictures.writers->canFrame(request, pictureFlags, error)) {
+        return Complain(error, ExitBadInput);
+    }
+    const bool asksNet = !outputs.netSvgs.empty() || !outputs.netPdfs.empty();
     SolidMesh mesh;
-    if (AsksMesh(request) || asksNet) {
+    if (!outputs.meshes.empty() || asksNet) {
         // A chiral selection and its mirror image are one solid in two hands.
         // Both are built from the same hand's tiles (the hand whose first tile
         // that differs between them is an r), the other hand mirrored, so
@@ -144,39 +172,36 @@ int RunExport(int argc, const char* const argv[]) {
         options.caption = request.caption + (request.mirror ? " mirrored" : "");
         if (!BuildNet(mesh, options, net, error)) return Complain(error, ExitBadInput);
     }
-    if (AsksMesh(request)) {
-        if (mesh.openEdges > 0) {
-            std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",
-                         request.caption.c_str(), mesh.openEdges);
-        }
-        for (const Output& output : request.outputs) {
-            if (output.kind != OutputKind::Off && output.kind != OutputKind::Obj && output.kind != OutputKind::Stl) {
-                continue;
-            }
-            if (!WriteMesh(output, mesh, request.caption, error)) return Complain(error, ExitBadInput);
-        }
+    if (!outputs.meshes.empty() && mesh.openEdges > 0) {
+        std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",
+                     request.caption.c_str(), mesh.openEdges);
     }
-    for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::Svg) continue;
+    for (const Output& output : outputs.meshes) {
+        if (!WriteMesh(output, mesh, request.caption, error)) return Complain(error, ExitBadInput);
+    }
+    if (!outputs.diagrams.empty()) {
         const std::string diagram = DiagramSvg(pictureFlags, request.face, request.edgeMillimetres);
         if (diagram.empty()) {
             return Complain("no face plane " + std::to_string(request.face) + ": give a face number from 0 to " +
                                 std::to_string(FaceCount - 1),
                             ExitBadInput);
         }
-        if (!WriteFileAtomically(output.path, diagram, error)) return Complain(error, ExitBadInput);
+        for (const std::string& path : outputs.diagrams) {
+            if (!WriteFileAtomically(path, diagram, error)) return Complain(error, ExitBadInput);
+        }
     }
-    for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::NetSvg) continue;
-        if (!WriteFileAtomically(output.path, NetSvg(net), error)) return Complain(error, ExitBadInput);
+    if (!outputs.netSvgs.empty()) {
+        const std::string svg = NetSvg(net);
+        for (const std::string& path : outputs.netSvgs) {
+            if (!WriteFileAtomically(path, svg, error)) return Complain(error, ExitBadInput);
+        }
     }
-    if (Asks(request, OutputKind::Png) || !request.sheet.empty()) {
-        const int code = WriteRequestedPictures(request, pictureFlags, error);
+    if (RendersFrames(outputs)) {
+        const int code = pictures.writers->writePictures(request, pictureFlags, error);
         if (code != 0) return Complain(error, code);
     }
-    for (const Output& output : request.outputs) {
-        if (output.kind != OutputKind::Pdf) continue;
-        const int code = WriteNetPdf(net, output.path, error);
+    for (const std::string& path : outputs.netPdfs) {
+        const int code = pictures.writers->writeNetPdf(net, path, error);
         if (code != 0) return Complain(error, code);
     }
     return 0;
