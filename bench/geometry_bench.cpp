@@ -2,13 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "geometry/tiles.h"
-#include "platform/win32.h"
-
-// The walk never overflows with the program's generators; the box is only
-// here so the geometry library links on its own.
-int MessageBoxA(HWND, LPCSTR, LPCSTR, UINT) {
-    return IDOK;
-}
 
 // The benchmark library fixes the signature: the state is advanced by the loop.
 // cppcheck-suppress constParameterCallback

@@ -3,9 +3,6 @@
 #pragma once
 
 #include "platform/win32.h"
-#ifdef _WIN32
-#include "geometry/tiles.h"
-#endif
 
 inline constexpr int TextBufferSize = 100;  // 99 characters and the terminating zero
 
@@ -18,16 +15,11 @@ extern MENUITEMINFOA StepMenuItem;
 extern char WindowTitle[TextBufferSize];
 extern char WindowClassName[TextBufferSize];
 
-// The geometry build that the main window's creation runs: BuildGeometry,
-// unless a test of the overflow box put a build over faulty generators here.
-// ResetProgramState puts BuildGeometry back. Nothing replaces it in the
-// Windows program, where it is BuildGeometry itself.
-using GeometryBuild = void (*)(void (*reportOverflow)());
-#ifdef _WIN32
-inline constexpr GeometryBuild BuildGeometryAtCreation = BuildGeometry;
-#else
-extern GeometryBuild BuildGeometryAtCreation;
-#endif
+// The geometry build that the main window's creation runs, with the box for
+// an overflow as the reporter. Not part of morvat_shell: the viewer links
+// BuildGeometry itself (morvat_viewer_geometry_build), the tests' sessions a
+// build they can replace by one over faulty generators.
+void BuildGeometryAtCreation(void (*reportOverflow)());
 
 // Start-up and the main window.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
@@ -59,11 +51,3 @@ void Farther();
 // keys do, the wheel the distance as Page Up and Page Down do.
 LRESULT HandleMouse(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void ResetMouseState();
-
-#ifndef _WIN32
-// Puts every process-wide variable of the program (view, selection, preset
-// label, handles, menu record, texts) back to its value at program start, so
-// that one process can run the program more than once (for the tests; not in
-// the Windows program).
-void ResetProgramState();
-#endif

@@ -3,7 +3,8 @@
 # /usr, DESTDIR) and checks what lands there: exactly the expected files; a
 # desktop entry and metainfo the desktop's own validators accept; the entry's
 # program and icon installed; each icon as large as its folder says and
-# showing the viewer's picture; morvat-export writing a PNG.
+# showing the viewer's picture; morvat-export writing a PNG; the viewer
+# without the reset and geometry build the tests' sessions link instead.
 #
 # Usage: install_tree.sh <build folder>
 set -euo pipefail
@@ -48,6 +49,16 @@ field() { sed -n "s/^$1=//p" "$entry"; }
 grep -q '<summary xml:lang="ja">正二十面体の59種の星型</summary>' "$metainfo" ||
   fail "the metainfo's Japanese summary is not the About box's second line"
 [ "$(field Icon)" = morvat ] || fail "Icon is '$(field Icon)'"
+
+# The installed viewer runs BuildGeometry at creation, not the tests'
+# replaceable build, and has no reset. The tree is installed unstripped, so
+# its symbols are there to read; the first look makes sure of that.
+symbols=$(nm -C "$root/usr/bin/morvat") || fail "nm cannot read the installed morvat"
+grep -q ' T BuildGeometryAtCreation(' <<<"$symbols" ||
+  fail "the installed morvat has no BuildGeometryAtCreation among its symbols"
+if seam=$(grep -E 'ResetProgramState|TestGeometryBuild' <<<"$symbols"); then
+  fail "the installed morvat carries the tests' seam: $seam"
+fi
 
 # The licence the project is published under, where Debian and the software
 # centres read it.

@@ -9,6 +9,7 @@
 #include "geometry/tiles.h"
 #include "resources/ids.h"
 #include "shell/shell.h"
+#include "tests/support/program_reset.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void OverflowingBuild(void (*report)()) {
 
 TEST_F(ShellSession, ArrangementOverflowShowsItsBoxDuringCreationAndStartUpGoesOn) {
     Seen = {};
-    BuildGeometryAtCreation = OverflowingBuild;
+    TestGeometryBuild = OverflowingBuild;
     const int exitCode = Run({
         [] {
             // Start-up went on: the window shows the icosahedron (drawn from

@@ -7,6 +7,7 @@
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "tests/support/headless_tools.h"
+#include "tests/support/program_reset.h"
 
 HINSTANCE StartViewer() {
     if (!HeadlessStart()) return nullptr;

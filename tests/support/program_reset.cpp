@@ -1,6 +1,9 @@
-// The seam the tests put a faulty geometry build into, and the reset that
-// returns the whole program to its start state so that one process can run
-// it more than once: the tests' needs, left out of the Windows program.
+// What a test process adds to the program so that it can run it more than
+// once and put a faulty geometry build into its creation. Linked by the
+// tests' sessions only; the viewer links its own geometry build and has no
+// reset.
+#include "tests/support/program_reset.h"
+
 #include <cstring>
 
 #include "geometry/selection.h"
@@ -9,7 +12,9 @@
 #include "render/view_state.h"
 #include "shell/shell.h"
 
-GeometryBuild BuildGeometryAtCreation = BuildGeometry;
+GeometryBuild TestGeometryBuild = BuildGeometry;
+
+void BuildGeometryAtCreation(void (*reportOverflow)()) { TestGeometryBuild(reportOverflow); }
 
 void ResetProgramState() {
     ResetViewState();
@@ -23,5 +28,5 @@ void ResetProgramState() {
     StepMenuItem = {};
     std::memset(WindowTitle, 0, sizeof WindowTitle);
     std::memset(WindowClassName, 0, sizeof WindowClassName);
-    BuildGeometryAtCreation = BuildGeometry;
+    TestGeometryBuild = BuildGeometry;
 }
