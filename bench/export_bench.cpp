@@ -83,7 +83,7 @@ static void BM_WriteAll60PresetsAsStl(benchmark::State& state) {
         for (const Preset& preset : PresetTable) {
             const SolidMesh mesh = BuildSolid(FlagsOf(preset.letters).data(), false);
             std::string error;
-            if (!WriteFileAtomically(path, StlBytes(mesh, preset.caption), error)) {
+            if (!WriteFilesTogether({{path, StlBytes(mesh, preset.caption)}}, error)) {
                 state.SkipWithError(error.c_str());
                 break;
             }

@@ -1,98 +1,73 @@
 #include "export/atomic_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <vector>
+#include "export/file_system.h"
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
+// A target moved over: what it held before, kept beside it ("" when it was
+// not there).
+struct Replaced {
+    std::string path;
+    std::string kept;
+};
 
-std::string NameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// mkstemp makes a private file; the result should carry the usual rights.
-void GiveUsualRights(int descriptor) {
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
-}
-
-// A fresh, empty, temporary file beside `path`; its name in `temporary`.
-bool MakeTemporary(const std::string& path, std::string& temporary, int& descriptor, std::string& error) {
-    const std::string pattern = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    descriptor = mkstemp(name.data());
-    if (descriptor < 0) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
-        return false;
+// Puts back every replaced target, the last first, so that a path named
+// twice gets back what it held before the first.
+void PutBack(const std::vector<Replaced>& replaced) {
+    std::string ignored;
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+        if (it->kept.empty()) {
+            RemoveIfThere(it->path);
+        } else {
+            MoveOver(it->kept, it->path, ignored);
+            // Where the old file was kept as a second link, the move of one
+            // link over the other leaves both.
+            RemoveIfThere(it->kept);
+        }
+        FlushFolderOf(it->path, ignored);
     }
-    GiveUsualRights(descriptor);
-    temporary = name.data();
-    return true;
 }
 
-bool Commit(const std::string& temporary, const std::string& path, std::string& error) {
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+void RemoveAll(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) RemoveIfThere(path);
 }
 
 }  // namespace
 
-bool CanWriteAt(const std::string& path, std::string& error) {
-    struct stat info = {};
-    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        error = "cannot write '" + path + "': it is a folder; give a file name";
-        return false;
-    }
-    const std::string folder = FolderOf(path);
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        error = "cannot write '" + path + "': there is no folder '" + folder + "'";
-        return false;
-    }
-    if (access(folder.c_str(), W_OK) != 0) {
-        error = "cannot write '" + path + "': the folder '" + folder + "' is not writable";
-        return false;
-    }
-    return true;
-}
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string temporary;
-    int descriptor = -1;
-    if (!MakeTemporary(path, temporary, descriptor, error)) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = "cannot write '" + path + "': " + std::strerror(errno);
-            close(descriptor);
-            unlink(temporary.c_str());
+bool WriteFilesTogether(const std::vector<FileToWrite>& files, std::string& error) {
+    std::vector<std::string> temporaries;
+    for (const FileToWrite& file : files) {
+        std::string temporary;
+        if (!WriteTemporarySibling(file.path, file.bytes, temporary, error)) {
+            RemoveAll(temporaries);
             return false;
         }
-        written += static_cast<std::size_t>(n);
+        temporaries.push_back(temporary);
     }
-    if (close(descriptor) != 0) {
-        error = "cannot write '" + path + "': " + std::strerror(errno);
-        unlink(temporary.c_str());
-        return false;
+    std::vector<Replaced> replaced;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        Replaced target{files[k].path, {}};
+        if (!KeepPrevious(target.path, target.kept, error)) {
+            PutBack(replaced);
+            RemoveAll({temporaries.begin() + static_cast<std::ptrdiff_t>(k), temporaries.end()});
+            return false;
+        }
+        if (!MoveOver(temporaries[k], target.path, error)) {
+            // Nothing was moved over this target: what it held is still
+            // there, and a second link to it is all there is to remove.
+            RemoveIfThere(target.kept);
+            PutBack(replaced);
+            RemoveAll({temporaries.begin() + static_cast<std::ptrdiff_t>(k), temporaries.end()});
+            return false;
+        }
+        replaced.push_back(target);
     }
-    return Commit(temporary, path, error);
+    for (const Replaced& target : replaced) {
+        if (!FlushFolderOf(target.path, error)) {
+            PutBack(replaced);
+            return false;
+        }
+    }
+    for (const Replaced& target : replaced) RemoveIfThere(target.kept);
+    return true;
 }

@@ -9,5 +9,6 @@ set(MORVAT_EXPORT_COMMAND_SOURCES
   diagram_svg.cpp
   net_svg.cpp
   run.cpp
+  atomic_file.cpp
 )
 list(TRANSFORM MORVAT_EXPORT_COMMAND_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "export/atomic_file.h"
 #include "export/cairo_bytes.h"
 
 namespace {
@@ -143,8 +142,7 @@ bool DrawPdf(const Net& net, std::string& bytes) {
 
 }  // namespace
 
-bool WriteNetPdfFile(const Net& net, const std::string& path, std::string& error) {
-    std::string bytes;
+bool NetPdf(const Net& net, const std::string& path, std::string& bytes, std::string& error) {
     const bool drawn = DrawPdf(net, bytes);
     // The fonts stay cached in cairo and fontconfig for the whole process
     // otherwise; the PDF is the last thing drawn.
@@ -154,5 +152,5 @@ bool WriteNetPdfFile(const Net& net, const std::string& path, std::string& error
         error = "cannot write '" + path + "': the PDF could not be drawn";
         return false;
     }
-    return WriteFileAtomically(path, bytes, error);
+    return true;
 }

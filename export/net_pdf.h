@@ -6,6 +6,6 @@
 
 #include "net/net.h"
 
-// Writes the PDF through a temporary file beside `path`; false with a
-// message when it cannot be made or written.
-bool WriteNetPdfFile(const Net& net, const std::string& path, std::string& error);
+// The net as the bytes of a PDF file for `path`; false with a message when
+// it cannot be drawn.
+bool NetPdf(const Net& net, const std::string& path, std::string& bytes, std::string& error);

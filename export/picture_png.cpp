@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "export/atomic_file.h"
 #include "export/cairo_bytes.h"
 #include "export/exit_codes.h"
 
@@ -30,18 +29,17 @@ void PutPicture(cairo_surface_t* surface, const Picture& picture, int left, int 
     cairo_surface_mark_dirty(surface);
 }
 
-bool SaveSurface(cairo_surface_t* surface, const std::string& path, std::string& error) {
-    std::string bytes;
+bool EncodeSurface(cairo_surface_t* surface, const std::string& path, std::string& bytes, std::string& error) {
+    bytes.clear();
     if (cairo_surface_write_to_png_stream(surface, AppendCairoBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
         error = "cannot write '" + path + "': the picture could not be encoded as PNG";
         return false;
     }
-    return WriteFileAtomically(path, bytes, error);
+    return true;
 }
 
 // Centred under the picture; a caption wider than the cell is made smaller.
-void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double baseline, double size,
-                 double widest) {
+void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double baseline, double size, double widest) {
     cairo_set_font_size(cairo, size);
     cairo_text_extents_t extents = {};
     cairo_text_extents(cairo, caption, &extents);
@@ -55,7 +53,7 @@ void DrawCaption(cairo_t* cairo, const char* caption, double centreX, double bas
 
 }  // namespace
 
-bool WritePicturePng(const Picture& picture, const std::string& path, std::string& error) {
+bool PicturePng(const Picture& picture, const std::string& path, std::string& bytes, std::string& error) {
     // RGB24 keeps each pixel as 0x00RRGGBB, exactly as the picture holds it.
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -64,13 +62,13 @@ bool WritePicturePng(const Picture& picture, const std::string& path, std::strin
         return false;
     }
     PutPicture(surface, picture, 0, 0);
-    const bool saved = SaveSurface(surface, path, error);
+    const bool encoded = EncodeSurface(surface, path, bytes, error);
     cairo_surface_destroy(surface);
-    return saved;
+    return encoded;
 }
 
-int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
-                   const std::string& path, std::string& error) {
+int SheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight, const std::string& path,
+             std::string& bytes, std::string& error) {
     const int captionHeight = static_cast<int>(cellHeight * CaptionHeightShare) + 8;
     const int rowHeight = cellHeight + captionHeight;
     cairo_surface_t* surface =
@@ -105,11 +103,11 @@ int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth
         DrawCaption(cairo, cells[k].caption, centreX, baseline, fontSize, cellWidth * 0.95);
     }
     cairo_destroy(cairo);
-    const bool saved = SaveSurface(surface, path, error);
+    const bool encoded = EncodeSurface(surface, path, bytes, error);
     cairo_surface_destroy(surface);
     // The captions' font stays cached in cairo and fontconfig for the whole
     // process otherwise; the sheet is the last thing drawn.
     cairo_debug_reset_static_data();
     FcFini();
-    return saved ? ExitDone : ExitBadInput;
+    return encoded ? ExitDone : ExitBadInput;
 }

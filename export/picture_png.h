@@ -7,8 +7,9 @@
 #include "export/offscreen_view.h"
 #include "geometry/selection.h"
 
-// Writes the picture through a temporary file beside `path`.
-bool WritePicturePng(const Picture& picture, const std::string& path, std::string& error);
+// The picture as the bytes of a PNG file; `path` names the file in the
+// message when it cannot be encoded.
+bool PicturePng(const Picture& picture, const std::string& path, std::string& bytes, std::string& error);
 
 // One cell of the sheet: what it shows, from where, and the caption under it.
 struct SheetCell {
@@ -18,7 +19,8 @@ struct SheetCell {
 };
 
 // The 60 presets' cells in a grid, each picture with its caption under it as
-// on its button; each picture is cellWidth x cellHeight. The exit code
-// (export/exit_codes.h) and, when not ExitDone, the message.
-int WriteSheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight,
-                   const std::string& path, std::string& error);
+// on its button; each picture is cellWidth x cellHeight; as the bytes of a
+// PNG file for `path`. The exit code (export/exit_codes.h) and, when not
+// ExitDone, the message.
+int SheetPng(const std::array<SheetCell, PresetCount>& cells, int cellWidth, int cellHeight, const std::string& path,
+             std::string& bytes, std::string& error);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "export/framing.h"
 #include "export/exit_codes.h"
+#include "export/framing.h"
 #include "export/net_pdf.h"
 #include "export/offscreen_view.h"
 #include "export/picture_png.h"
@@ -60,16 +60,16 @@ bool SheetCells(const ExportRequest& request, std::array<SheetCell, PresetCount>
 bool CanFramePictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                       std::string& error) {
     ExportView view;
-    if (Asks(request, OutputKind::Png) && !PictureView(request, request.fit, flags, request.caption.c_str(), request.width,
-                                          request.height, view, error)) {
+    if (Asks(request, OutputKind::Png) && !PictureView(request, request.fit, flags, request.caption.c_str(),
+                                                       request.width, request.height, view, error)) {
         return false;
     }
     std::array<SheetCell, PresetCount> cells{};
     return request.sheet.empty() || SheetCells(request, cells, error);
 }
 
-int WriteRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
-                           std::string& error) {
+int DrawRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
+                          std::vector<FileToWrite>& files, std::string& error) {
     if (Asks(request, OutputKind::Png)) {
         ExportView view;
         if (!PictureView(request, request.fit, flags, request.caption.c_str(), request.width, request.height, view,
@@ -80,18 +80,27 @@ int WriteRequestedPictures(const ExportRequest& request, const std::array<unsign
         const Picture picture = RenderOffscreen(flags, view);
         CloseOffscreenView();
         for (const Output& output : request.outputs) {
-            if (output.kind == OutputKind::Png && !WritePicturePng(picture, output.path, error)) return ExitBadInput;
+            if (output.kind != OutputKind::Png) continue;
+            FileToWrite file{output.path, {}};
+            if (!PicturePng(picture, output.path, file.bytes, error)) return ExitBadInput;
+            files.push_back(std::move(file));
         }
     }
     if (!request.sheet.empty()) {
         std::array<SheetCell, PresetCount> cells{};
         if (!SheetCells(request, cells, error)) return ExitBadInput;
-        const int code = WriteSheetPng(cells, SheetCellWidth(request), SheetCellHeight(request), request.sheet, error);
+        FileToWrite file{request.sheet, {}};
+        const int code =
+            SheetPng(cells, SheetCellWidth(request), SheetCellHeight(request), request.sheet, file.bytes, error);
         if (code != 0) return code;
+        files.push_back(std::move(file));
     }
     return 0;
 }
 
-int WriteNetPdf(const Net& net, const std::string& path, std::string& error) {
-    return WriteNetPdfFile(net, path, error) ? ExitDone : ExitBadInput;
+int DrawNetPdf(const Net& net, const std::string& path, std::vector<FileToWrite>& files, std::string& error) {
+    FileToWrite file{path, {}};
+    if (!NetPdf(net, path, file.bytes, error)) return ExitBadInput;
+    files.push_back(std::move(file));
+    return ExitDone;
 }

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "export/atomic_file.h"
 #include "export/request.h"
 #include "geometry/tiles.h"
 #include "net/net.h"
@@ -17,12 +19,12 @@
 bool CanFramePictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                       std::string& error);
 
-// Writes the PNG files and the sheet the request names, of the flagged
-// tiles; the exit code (0 done, 1 no offscreen OpenGL, 2 a file that could
-// not be written) and, when not 0, the message.
-int WriteRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
-                           std::string& error);
+// Draws the PNG files and the sheet the request names, of the flagged
+// tiles, adding them to `files`; the exit code (0 done, 1 no offscreen
+// OpenGL, 2 a picture that could not be made) and, when not 0, the message.
+int DrawRequestedPictures(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
+                          std::vector<FileToWrite>& files, std::string& error);
 
-// Writes the net as a PDF; the exit code as above and, when not 0, the
-// message.
-int WriteNetPdf(const Net& net, const std::string& path, std::string& error);
+// Draws the net as a PDF for `path`, adding it to `files`; the exit code as
+// above and, when not 0, the message.
+int DrawNetPdf(const Net& net, const std::string& path, std::vector<FileToWrite>& files, std::string& error);

@@ -9,12 +9,12 @@
 #include "export/exit_codes.h"
 #include "export/help_text.h"
 #include "export/mesh_writers.h"
-#include "net/net.h"
 #include "export/net_svg.h"
 #include "export/request.h"
 #include "geometry/arrangements.h"
 #include "geometry/model.h"
 #include "geometry/tiles.h"
+#include "net/net.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ int Complain(const std::string& message, int code) {
 }
 
 // "dir/h.obj" -> "dir/h.mtl"; the .obj names it without the folder.
-std::string MaterialPathOf(const std::string& objPath) {
-    return objPath.substr(0, objPath.find_last_of('.')) + ".mtl";
-}
+std::string MaterialPathOf(const std::string& objPath) { return objPath.substr(0, objPath.find_last_of('.')) + ".mtl"; }
 
 std::string BaseName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -95,17 +93,16 @@ bool CheckTargets(const std::vector<std::string>& targets, std::string& error) {
     return true;
 }
 
-bool WriteMesh(const Output& output, const SolidMesh& mesh, const std::string& caption, std::string& error) {
+void AddMesh(const Output& output, const SolidMesh& mesh, const std::string& caption, std::vector<FileToWrite>& files) {
     switch (output.kind) {
-        case OutputKind::Off:
-            return WriteFileAtomically(output.path, OffText(mesh), error);
+        case OutputKind::Off: files.push_back({output.path, OffText(mesh)}); break;
         case OutputKind::Obj: {
             const std::string material = MaterialPathOf(output.path);
-            return WriteFileAtomically(material, MtlText(mesh), error) &&
-                   WriteFileAtomically(output.path, ObjText(mesh, BaseName(material)), error);
+            files.push_back({material, MtlText(mesh)});
+            files.push_back({output.path, ObjText(mesh, BaseName(material))});
+            break;
         }
-        default:
-            return WriteFileAtomically(output.path, StlBytes(mesh, caption), error);
+        default: files.push_back({output.path, StlBytes(mesh, caption)}); break;
     }
 }
 
@@ -176,9 +173,10 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",
                      request.caption.c_str(), mesh.openEdges);
     }
-    for (const Output& output : outputs.meshes) {
-        if (!WriteMesh(output, mesh, request.caption, error)) return Complain(error, ExitBadInput);
-    }
+    // Everything is made before anything is written, and then written all
+    // together: a call that fails leaves every target as it was.
+    std::vector<FileToWrite> files;
+    for (const Output& output : outputs.meshes) AddMesh(output, mesh, request.caption, files);
     if (!outputs.diagrams.empty()) {
         const std::string diagram = DiagramSvg(pictureFlags, request.face, request.edgeMillimetres);
         if (diagram.empty()) {
@@ -186,23 +184,20 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
                                 std::to_string(FaceCount - 1),
                             ExitBadInput);
         }
-        for (const std::string& path : outputs.diagrams) {
-            if (!WriteFileAtomically(path, diagram, error)) return Complain(error, ExitBadInput);
-        }
+        for (const std::string& path : outputs.diagrams) files.push_back({path, diagram});
     }
     if (!outputs.netSvgs.empty()) {
         const std::string svg = NetSvg(net);
-        for (const std::string& path : outputs.netSvgs) {
-            if (!WriteFileAtomically(path, svg, error)) return Complain(error, ExitBadInput);
-        }
+        for (const std::string& path : outputs.netSvgs) files.push_back({path, svg});
     }
     if (RendersFrames(outputs)) {
-        const int code = pictures.writers->writePictures(request, pictureFlags, error);
+        const int code = pictures.writers->drawPictures(request, pictureFlags, files, error);
         if (code != 0) return Complain(error, code);
     }
     for (const std::string& path : outputs.netPdfs) {
-        const int code = pictures.writers->writeNetPdf(net, path, error);
+        const int code = pictures.writers->drawNetPdf(net, path, files, error);
         if (code != 0) return Complain(error, code);
     }
+    if (!WriteFilesTogether(files, error)) return Complain(error, ExitBadInput);
     return 0;
 }

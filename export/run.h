@@ -3,7 +3,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "export/atomic_file.h"
 #include "export/request.h"
 #include "geometry/tiles.h"
 #include "net/net.h"
@@ -15,11 +17,13 @@ struct PictureWriters {
     // whole solid; false with the message. Asked before anything is written.
     bool (*canFrame)(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
                      std::string& error);
-    // The PNG files and the sheet; the exit code and, when not 0, the message.
-    int (*writePictures)(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
-                         std::string& error);
-    // The net as a PDF; the exit code and, when not 0, the message.
-    int (*writeNetPdf)(const Net& net, const std::string& path, std::string& error);
+    // The PNG files and the sheet, added to the files to write; the exit
+    // code and, when not 0, the message.
+    int (*drawPictures)(const ExportRequest& request, const std::array<unsigned char, TileCount>& flags,
+                        std::vector<FileToWrite>& files, std::string& error);
+    // The net as a PDF for `path`, added to the files to write; the exit
+    // code and, when not 0, the message.
+    int (*drawNetPdf)(const Net& net, const std::string& path, std::vector<FileToWrite>& files, std::string& error);
 };
 
 // What the program the command runs in does with a call that asks for a

@@ -88,6 +88,52 @@ TEST(CommandLineTest, BadInputIsRefusedWithOneLineAndNothingWritten) {
     }
 }
 
+// Each numeric option at both of its limits is taken (a mesh or a diagram
+// is written with it), and one past each is refused with the limits named.
+TEST(CommandLineTest, EachNumericOptionTakesItsLimitsAndRefusesOnePast) {
+    const struct {
+        const char* option;
+        const char* low;
+        const char* high;
+        const char* belowLow;
+        const char* aboveHigh;
+        const char* says;
+        const char* file;  // what the call writes
+    } limits[] = {
+        {"--latitude", "-90", "90", "-91", "91", "give a whole number of degrees from -90 to 90", "x.stl"},
+        {"--longitude", "-179", "180", "-180", "181", "give a whole number of degrees from -179 to 180", "x.stl"},
+        {"--distance", "-1000000", "1000000", "-1000001", "1000001",
+         "give a whole number of tenths of a unit from -1000000 to 1000000", "x.stl"},
+        {"--yaw", "-179", "180", "-180", "181", "give a whole number of degrees from -179 to 180", "x.stl"},
+        {"--pitch", "-90", "90", "-91", "91", "give a whole number of degrees from -90 to 90", "x.stl"},
+        {"--roll", "-179", "180", "-180", "181", "give a whole number of degrees from -179 to 180", "x.stl"},
+        {"--clip", "1", "999", "0", "1000", "give a whole number of tenths of a unit from 1 to 999", "x.stl"},
+        {"--size", "1x1", "4096x4096", "0x64", "4097x64", "give WIDTHxHEIGHT in pixels, each 1 to 4096", "x.stl"},
+        {"--size", "1x4096", "4096x1", "64x0", "64x4097", "give WIDTHxHEIGHT in pixels, each 1 to 4096", "x.stl"},
+        {"--edge-mm", "1", "1000", "0.999", "1000.001", "give the icosahedron's edge in millimetres, 1 to 1000",
+         "x.svg"},
+        {"--face", "0", "19", "-1", "20", "give a face number from 0 to 19", "x.svg"},
+    };
+    for (const auto& limit : limits) {
+        for (const char* value : {limit.low, limit.high}) {
+            SCOPED_TRACE(std::string(limit.option) + " " + value);
+            ScratchFolder folder;
+            const ToolRun run = RunTool({"--preset", "1", limit.option, value, limit.file}, folder.Path(""));
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_EQ(folder.Entries(), std::vector<std::string>{limit.file});
+        }
+        for (const char* value : {limit.belowLow, limit.aboveHigh}) {
+            SCOPED_TRACE(std::string(limit.option) + " " + value);
+            ScratchFolder folder;
+            const ToolRun run = RunTool({"--preset", "1", limit.option, value, limit.file}, folder.Path(""));
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.err, "morvat-export: bad " + std::string(limit.option) + " '" + value + "': " + limit.says +
+                                   (std::string(limit.option) == "--size" ? " (for example 512x512)\n" : "\n"));
+            EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+        }
+    }
+}
+
 TEST(CommandLineTest, HelpShowsEveryOptionWithAnExample) {
     ScratchFolder folder;
     const ToolRun run = RunTool({"--help"}, folder.Path(""));
