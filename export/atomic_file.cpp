@@ -20,8 +20,8 @@ void PutBack(const std::vector<Replaced>& replaced) {
             RemoveIfThere(it->path);
         } else {
             MoveOver(it->kept, it->path, ignored);
-            // Where the old file was kept as a second link, the move of one
-            // link over the other leaves both.
+            // Where the old file was kept as a second link and is still in
+            // place, the move of one link over the other leaves both.
             RemoveIfThere(it->kept);
         }
         FlushFolderOf(it->path, ignored);
@@ -53,9 +53,8 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& files, std::string& erro
             return false;
         }
         if (!MoveOver(temporaries[k], target.path, error)) {
-            // Nothing was moved over this target: what it held is still
-            // there, and a second link to it is all there is to remove.
-            RemoveIfThere(target.kept);
+            // This target too gets back what was kept of it.
+            replaced.push_back(target);
             PutBack(replaced);
             RemoveAll({temporaries.begin() + static_cast<std::ptrdiff_t>(k), temporaries.end()});
             return false;

@@ -10,8 +10,9 @@
 bool WriteTemporarySibling(const std::string& path, const std::string& bytes, std::string& temporary,
                            std::string& error);
 // Keeps what `path` holds under a second name beside it, in `kept`, so that
-// it can be put back; `kept` is empty when there is nothing at `path`. The
-// file stays at `path` too where the system can link it twice.
+// it can be put back by moving `kept` over `path`; `kept` is empty when
+// there is nothing at `path`. On Linux the file stays at `path` too (a
+// second hard link); on Windows it is moved aside until the new one is in.
 bool KeepPrevious(const std::string& path, std::string& kept, std::string& error);
 // Moves `from` over `to` (replacing it), the move itself made to last.
 bool MoveOver(const std::string& from, const std::string& to, std::string& error);

@@ -1,6 +1,6 @@
 // Writing files all or nothing on Windows: a temporary sibling written and
-// flushed (FlushFileBuffers); the previous file kept as a second hard link
-// while the new one is moved over it with a write-through move, which
+// flushed (FlushFileBuffers); the previous file moved aside while the new
+// one is moved into its place, each with a write-through move, which
 // returns only once the move is on the disk. Paths are UTF-8 here and
 // UTF-16 to the system, in their long form (\\?\), so that any name works
 // whatever the machine's code page and however deep its folder lies.
@@ -32,7 +32,12 @@ std::string LastErrorText() {
     return message;
 }
 
-std::string Failure(const std::string& path) { return "cannot write '" + path + "': " + LastErrorText(); }
+std::string Failure(const std::string& path) {
+    if (GetLastError() == ERROR_SHARING_VIOLATION) {
+        return "cannot write '" + path + "': it is open in another program; close it there and try again";
+    }
+    return "cannot write '" + path + "': " + LastErrorText();
+}
 
 std::size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
 
@@ -78,9 +83,6 @@ std::string NameRefusal(const std::string& name) {
         if (static_cast<unsigned char>(c) < 32 || std::string("<>:\"|?*").find(c) != std::string::npos) {
             return "a file name on Windows cannot hold < > : \" | ? * or control characters";
         }
-    }
-    if (!name.empty() && (name.back() == '.' || name.back() == ' ')) {
-        return "Windows drops a dot or a space at the end of a name, so the file would get another name";
     }
     // The device names stand for devices whatever follows the first dot,
     // in any case, spaces before the dot ignored.
@@ -148,6 +150,11 @@ bool CanWriteAt(const std::string& path, std::string& error) {
         error = "cannot write '" + path + "': it is a folder; give a file name";
         return false;
     }
+    const DWORD attributes = GetFileAttributesW(LongPath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        error = "cannot write '" + path + "': the file is read-only";
+        return false;
+    }
     const std::string folder = FolderOf(path);
     if (!IsFolder(folder)) {
         error = "cannot write '" + path + "': there is no folder '" + folder + "'";
@@ -194,23 +201,20 @@ bool WriteTemporarySibling(const std::string& path, const std::string& bytes, st
 bool KeepPrevious(const std::string& path, std::string& kept, std::string& error) {
     kept.clear();
     if (!IsThere(path)) return true;
+    // Moved aside rather than linked twice: a file another program holds
+    // open cannot be moved, and is found here with nothing made yet, where
+    // a second link could be made but not removed again.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         char ending[24];
-        std::snprintf(
-            ending, sizeof ending, ".old.%06lx",
-            static_cast<unsigned long>((GetTickCount() * 2654435761u + GetCurrentProcessId() + attempt) & 0xFFFFFFu));
+        std::snprintf(ending, sizeof ending, ".old.%06lx",
+                      static_cast<unsigned long>((GetTickCount() * 2654435761u + GetCurrentProcessId() + attempt) &
+                                                 0xFFFFFFu));
         const std::string candidate = Sibling(path, ending);
-        if (CreateHardLinkW(LongPath(candidate).c_str(), LongPath(path).c_str(), nullptr)) {
-            kept = candidate;
-            return true;
-        }
-        if (GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS) continue;
-        // A file system without hard links (FAT): the previous file is moved
-        // aside, and the target is missing until the new one is moved in.
         if (MoveFileExW(LongPath(path).c_str(), LongPath(candidate).c_str(), MOVEFILE_WRITE_THROUGH)) {
             kept = candidate;
             return true;
         }
+        if (GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS) continue;
         error = Failure(path);
         return false;
     }
