@@ -7,13 +7,16 @@
 #       (pointing at morvat.exe, and starting it), the entry of Apps &
 #       features with name, version, publisher, icon, size and the commands
 #       that remove it;
-#   (c) a folder that cannot be written: the installer's exit code 2, and
-#       nothing written or taken away;
+#   (c) a folder that cannot be written, or that Windows cannot use as
+#       given: the installer's exit code 2, and nothing made, written or
+#       taken away;
 #   (d) installed again into another folder: the earlier one replaced, one
 #       entry;
 #   (e) the entry's own quiet uninstall command: no file, shortcut or
 #       registry key of the program left;
-#   (f) the same for all users (/AllUsers).
+#   (f) the same for all users (/AllUsers);
+#   (g) the folders the installer made (the per-user default's Programs, a
+#       /D= folder's parents) removed with it.
 #
 # Usage: packages_session.sh <win64 folder> <Linux morvat-export> <version> <wine prefix>
 set -euo pipefail
@@ -114,6 +117,16 @@ for folder in 'C:\packages-test\a-file\morvat' 'Z:\proc\morvat'; do
   [ "$(registry_value "$key" InstallLocation)" = 'C:\packages-test\first' ] || fail "a refused install changed the entry"
 done
 
+# A /D= folder Windows cannot use as given (a character it forbids, which
+# the installer itself would drop and so install elsewhere; a path too long
+# for its files): exit code 2 before anything is made.
+too_long="C:\\packages-test\\new\\$(printf 'x%.0s' $(seq 230))\\morvat"
+for folder in 'C:\packages-test\bad<name>\morvat' 'C:\packages-test\bad|name\morvat' "$too_long"; do
+  install 2 /S "/D=$folder"
+  [ "$(listing "$tests_folder")" = 'a-file first unzipped' ] || fail "the refused /D=$folder left: $(listing "$tests_folder")"
+  [ "$(registry_value "$key" InstallLocation)" = 'C:\packages-test\first' ] || fail "the refused /D=$folder changed the entry"
+done
+
 # (d) Installed again, into another folder: the earlier files are gone and
 # Apps & features has one entry, for the new folder.
 install 0 /S '/D=C:\packages-test\second'
@@ -155,4 +168,18 @@ uninstall_with_entry_command HKLM
 left=$(leftovers)
 [ -z "$left" ] || fail "the all-users uninstaller left: $left"
 
-echo "Windows packages under Wine: the ZIP's programs run, the installer installs, replaces, refuses an unwritable folder with 2, and uninstalls to nothing"
+# (g) The folders the installer made go with the program when they are
+# empty: the per-user default's AppData\Local\Programs (made by the
+# installer in a fresh prefix), and the parents made for a /D= folder.
+programs="$drive/users/$(id -un)/AppData/Local/Programs"
+programs_before=$([ -e "$programs" ] && echo there || echo absent)
+install 0 /S
+[ -f "$programs/morvat/morvat.exe" ] || fail "the per-user default install is not in $programs/morvat"
+uninstall_with_entry_command HKCU
+[ "$([ -e "$programs" ] && echo there || echo absent)" = "$programs_before" ] ||
+  fail "the uninstaller left $programs, which the installer made: $(find "$programs")"
+install 0 /S '/D=C:\packages-test\made\deeper\morvat'
+uninstall_with_entry_command HKCU
+[ ! -e "$tests_folder/made" ] || fail "the uninstaller left the folders the installer made: $(find "$tests_folder/made")"
+
+echo "Windows packages under Wine: the ZIP's programs run, the installer installs, replaces, refuses an unwritable or unusable folder with 2 and makes nothing, and uninstalls to nothing, the folders it made included"
