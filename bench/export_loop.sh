@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start to finish, as a script uses the tool: morvat-export --preset N out.stl
-# for all 60 presets in a shell loop, side by side with its floor, a minimal
-# C++ program writing a file of the same size (bench/probe/write_file.cpp).
-# Rounds alternate tool and floor, so that both meet the same machine; prints
-# each round's wall times, the medians and the ratio.
+# for all 60 presets in a shell loop, side by side with its floors, a minimal
+# C++ program writing a file of the same size (bench/probe/write_file.cpp),
+# once plainly and once flushed to the disk as morvat-export writes (beside
+# the target, fsync, rename, the folder's fsync). Rounds alternate tool and
+# floors, so that all meet the same machine; prints each round's wall times,
+# the medians and the ratios.
 #
 #   bench/export_loop.sh [-n ROUNDS] [-b BUILD_DIR] [-x PROGRAM]
 #     ROUNDS    rounds of 60 calls of each (default 5)
@@ -50,17 +52,21 @@ seconds_of() {  # command...: wall time of the whole command, in seconds
 }
 tool_round() { for n in $presets; do "$tool" --preset "$n" "$folder/out.stl"; done; }
 floor_round() { for size in "${sizes[@]}"; do "$floor" "$folder/out.stl" "$size"; done; }
+flushed_round() { for size in "${sizes[@]}"; do "$floor" "$folder/out.stl" "$size" flushed; done; }
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-tool_times=() floor_times=()
+tool_times=() floor_times=() flushed_times=()
 for ((round = 1; round <= rounds; round++)); do
     tool_times+=("$(seconds_of tool_round)")
     floor_times+=("$(seconds_of floor_round)")
-    printf 'round %d: morvat-export %.3f s, floor %.3f s (60 calls each)\n' "$round" \
-        "${tool_times[-1]}" "${floor_times[-1]}"
+    flushed_times+=("$(seconds_of flushed_round)")
+    printf 'round %d: morvat-export %.3f s, floor %.3f s, flushed floor %.3f s (60 calls each)\n' "$round" \
+        "${tool_times[-1]}" "${floor_times[-1]}" "${flushed_times[-1]}"
 done
 tool_median=$(printf '%s\n' "${tool_times[@]}" | median)
 floor_median=$(printf '%s\n' "${floor_times[@]}" | median)
-awk -v t="$tool_median" -v f="$floor_median" 'BEGIN {
-    printf "median: morvat-export %.3f s (%.1f ms a call), floor %.3f s (%.1f ms a call), ratio %.2f\n",
-        t, t * 1000 / 60, f, f * 1000 / 60, t / f }'
+flushed_median=$(printf '%s\n' "${flushed_times[@]}" | median)
+awk -v t="$tool_median" -v f="$floor_median" -v d="$flushed_median" 'BEGIN {
+    printf "median: morvat-export %.3f s (%.1f ms a call), floor %.3f s (%.1f ms a call), ratio %.2f;",
+        t, t * 1000 / 60, f, f * 1000 / 60, t / f
+    printf " flushed floor %.3f s (%.1f ms a call), ratio %.2f\n", d, d * 1000 / 60, t / d }'
