@@ -69,16 +69,16 @@ struct NetText {
 
 // The legend's and the footer's lines and texts.
 struct NetLine {
-    LineStyle style;
-    PagePoint from;
-    PagePoint to;
+    LineStyle style = LineStyle::Cut;
+    PagePoint from{};
+    PagePoint to{};
 };
 
 struct NetCaption {
-    PagePoint at;  // the start of the text's baseline, or its middle when centred
-    double size;   // millimetres
+    PagePoint at{};     // the start of the text's baseline, or its middle when centred
+    double size = 0.0;  // millimetres
     std::string text;
-    bool centred;
+    bool centred = false;
 };
 
 // Each page's footer: a scale bar that shows a printer's scaling, its
