@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -132,9 +133,13 @@ TEST(AllOrNothingTest, CallThatFailsAnywhereLeavesEveryTargetAsItWas) {
 TEST(AllOrNothingTest, FileIsFlushedBeforeItsRenameAndTheFolderAfter) {
     ScratchFolder folder;
     WriteFile(folder.Path("a.off"), "keep");
-    const ToolRun run = RunToolThrough(
-        {"strace", "-f", "-qq", "-e", "trace=openat,fsync,rename,renameat,renameat2", "-o", folder.Path("trace.txt")},
-        {"--preset", "8", "a.off"}, folder.Path(""));
+    // The leak checker of a sanitizer build cannot run under a tracer; the
+    // rest of the sanitizers' settings stay.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string withoutLeaks = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+    const ToolRun run = RunToolThrough({"strace", "-f", "-qq", "-e", "trace=openat,fsync,rename,renameat,renameat2",
+                                        "-o", folder.Path("trace.txt"), "env", "ASAN_OPTIONS=" + withoutLeaks},
+                                       {"--preset", "8", "a.off"}, folder.Path(""));
     if (run.exitCode == NotFound) GTEST_SKIP() << "strace is not installed";
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string trace = ReadFile(folder.Path("trace.txt"));
