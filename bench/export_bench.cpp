@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cmath>
 #include <string>
 
 #include "export/atomic_file.h"
@@ -126,3 +127,39 @@ static void BM_NetAll60Presets(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NetAll60Presets)->Unit(benchmark::kMillisecond);
+
+// Paper: every piece of all 60 presets at the default size on A4 packed
+// onto sheets, against the sheets their area alone would fill (each
+// preset's area over its pages' printable area, rounded up). A preset whose
+// faces do not fit A4 at this size is left out and counted.
+// cppcheck-suppress constParameterCallback
+static void BM_NetSheetsAll60AtTheDefaultSize(benchmark::State& state) {
+    BuildOnce();
+    int sheets = 0;
+    int areaSheets = 0;
+    int refused = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        sheets = 0;
+        areaSheets = 0;
+        refused = 0;
+        for (const Preset& preset : PresetTable) {
+            const SolidMesh mesh = BuildSolid(FlagsOf(preset.letters).data(), false);
+            NetOptions options;
+            options.caption = preset.caption;
+            Net net;
+            std::string error;
+            if (!BuildNet(mesh, options, net, error)) {
+                ++refused;
+                continue;
+            }
+            const double pages = static_cast<double>(net.pages.size());
+            sheets += static_cast<int>(net.pages.size());
+            areaSheets += static_cast<int>(std::ceil(net.printedShare * pages - 1e-9));
+        }
+    }
+    state.counters["sheets"] = sheets;
+    state.counters["area_sheets"] = areaSheets;
+    state.counters["ratio"] = areaSheets > 0 ? static_cast<double>(sheets) / areaSheets : 0.0;
+    state.counters["refused"] = refused;
+}
+BENCHMARK(BM_NetSheetsAll60AtTheDefaultSize)->Unit(benchmark::kMillisecond);

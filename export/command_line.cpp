@@ -209,7 +209,9 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
         } else if (argument == "--fit") {
             request.fit = true;
         } else if (argument == "--all-copies") {
-            request.allCopies = true;
+            request.allCopies = true;  // what is drawn without --each-kind-once; kept for scripts that say so
+        } else if (argument == "--each-kind-once") {
+            request.allCopies = false;
         } else if (argument == "--no-fill") {
             request.fill = false;
         } else if (TakesValue(argument)) {

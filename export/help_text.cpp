@@ -83,9 +83,11 @@ Diagram:
 Net (the edge on paper is --edge-mm too; a face too large for the paper
 is refused with the largest --edge-mm that fits):
   --paper P         a4, a3 or letter, portrait, 10 mm margins (a4)  --paper a3
-  --all-copies      every piece drawn, rather than each kind of piece once
-                    with its count (x12, or x6 + x6 mirrored)
-                      morvat-export --preset 3 --all-copies --net c.svg
+  --all-copies      every piece to cut drawn, each labelled with its kind
+                    and copy (A 3/12), packed onto the pages (the default)
+  --each-kind-once  each kind of piece drawn once with its count (x12, or
+                    x6 + x6 mirrored), as a template to cut the copies by
+                      morvat-export --preset 3 --each-kind-once --net c.svg
   --no-fill         faces white, rather than in their planes' colours
 
   --help            this text

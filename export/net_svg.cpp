@@ -180,7 +180,8 @@ std::string NetSvg(const Net& net) {
     out += " data-caption=\"" + Escaped(net.caption) + "\" data-edge-mm=\"" + Fixed(net.edgeMillimetres, 3) +
            "\" data-mm-per-unit=\"" + Fixed(net.millimetresPerUnit, 12) + "\" data-area=\"" + Fixed(net.area, 6) +
            "\" data-kinds=\"" + std::to_string(net.kinds) + "\" data-pieces=\"" + std::to_string(net.pieces) +
-           "\" data-pages=\"" + std::to_string(net.pages.size()) + "\">\n";
+           "\" data-pages=\"" + std::to_string(net.pages.size()) + "\" data-printed-share=\"" +
+           Fixed(net.printedShare, 4) + "\">\n";
     out += "<title>Net of " + Escaped(net.caption) + ", edge " + Fixed(net.edgeMillimetres, 1) + " mm, " +
            std::to_string(net.pages.size()) + " " + net.paperName + " page" + (net.pages.size() == 1 ? "" : "s") +
            "</title>\n";

@@ -55,7 +55,7 @@ struct ExportRequest {
     // The net's paper (its pages), every piece drawn
     // rather than each kind once, faces in colour.
     Paper paper = Paper::A4;
-    bool allCopies = false;
+    bool allCopies = true;
     bool fill = true;
 };
 

@@ -168,6 +168,9 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         options.fill = request.fill;
         options.caption = request.caption + (request.mirror ? " mirrored" : "");
         if (!BuildNet(mesh, options, net, error)) return Complain(error, ExitBadInput);
+        std::printf("net of '%s': %zu %s sheet%s, the pieces covering %.0f %% of their printable area\n",
+                    options.caption.c_str(), net.pages.size(), net.paperName.c_str(), net.pages.size() == 1 ? "" : "s",
+                    net.printedShare * 100.0);
     }
     if (!outputs.meshes.empty() && mesh.openEdges > 0) {
         std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",

@@ -154,45 +154,81 @@ void PutOnPage(const Drawn& piece, PagePoint at, NetPage& page) {
     }
 }
 
-// Rows of pieces, tallest first, each on the first row or page with room.
-void LayOut(std::vector<Drawn>& pieces, Net& net) {
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Drawn& a, const Drawn& b) {
-        return a.box.top - a.box.bottom > b.box.top - b.box.bottom + PaperTolerance;
-    });
-    struct Row {
-        int page;
-        double top;
-        double height;
-        double x;
-    };
-    std::vector<Row> rows;
-    std::vector<double> used;  // per page, the lowest row's bottom
-    const double left = net.margin;
-    const double right = net.paperWidth - net.margin;
+double PageArea(const std::vector<PagePoint>& polygon) {
+    std::vector<Point2> points;
+    for (const PagePoint& p : polygon) points.push_back(PaperFromPage(p));
+    return PolygonArea(points);
+}
+
+// The paper the faces and tabs drawn on a page cover.
+double PiecesArea(const NetPage& page) {
+    double area = 0.0;
+    for (const NetFaceDrawing& face : page.faces) area += std::fabs(PageArea(face.corners));
+    for (const NetTabDrawing& tab : page.tabs) area += std::fabs(PageArea(tab.corners));
+    return area;
+}
+
+// The pieces packed onto pages by their outlines.
+std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net) {
+    std::vector<NetPage> marks;
+    std::vector<double> turns;
     for (const Drawn& piece : pieces) {
-        const double width = piece.box.right - piece.box.left;
-        const double height = piece.box.top - piece.box.bottom;
-        Row* row = nullptr;
-        for (Row& candidate : rows) {
-            if (candidate.height >= height && candidate.x + width <= right + PaperTolerance) {
-                row = &candidate;
-                break;
-            }
-        }
-        if (row == nullptr) {
-            int page = 0;
-            for (;; ++page) {
-                if (page == static_cast<int>(used.size())) used.push_back(PiecesTop(net, page));
-                if (used[page] + height <= PiecesBottom(net) + PaperTolerance) break;
-            }
-            rows.push_back({page, used[page], height, left});
-            used[page] += height + PieceGap;
-            row = &rows.back();
-        }
-        if (static_cast<int>(net.pages.size()) <= row->page) net.pages.resize(row->page + 1);
-        PutOnPage(piece, {row->x, row->top}, net.pages[row->page]);
-        row->x += width + PieceGap;
+        marks.push_back(piece.marks);
+        turns.push_back(piece.turn);
     }
+    const PackingRoom room{net.margin,        net.paperWidth - 2.0 * net.margin,
+                           PiecesTop(net, 0), PiecesTop(net, 1),
+                           PiecesBottom(net), PieceGap};
+    return PackPieces(marks, turns, room);
+}
+
+int PagesOf(const std::vector<PiecePlace>& places) {
+    int pages = 0;
+    for (const PiecePlace& place : places) pages = std::max(pages, place.page + 1);
+    return pages;
+}
+
+// Each piece moved onto its page, in its place.
+void LayOut(const std::vector<Drawn>& pieces, const std::vector<PiecePlace>& places, Net& net) {
+    net.pages.assign(static_cast<std::size_t>(PagesOf(places)), NetPage{});
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        Drawn turned = pieces[k];
+        turned.turn = places[k].turn;
+        turned.box = places[k].box;
+        PutOnPage(turned, places[k].at, net.pages[places[k].page]);
+    }
+}
+
+// The pieces of a cutting as drawn, labelled: every copy, or each kind once
+// as a template with its count.
+std::vector<Drawn> DrawPieces(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds,
+                              const NetOptions& options, bool everyCopy, const NetPaperRoom& room) {
+    std::vector<std::vector<int>> piecesOfKind(kinds.kinds);
+    for (int kind = 0; kind < kinds.kinds; ++kind) piecesOfKind[kind].push_back(kinds.representative[kind]);
+    for (int piece = 0; piece < cutting.pieces; ++piece) {
+        if (kinds.representative[kinds.kindOfPiece[piece]] != piece)
+            piecesOfKind[kinds.kindOfPiece[piece]].push_back(piece);
+    }
+    std::map<int, int> numbers;
+    std::vector<Drawn> drawn;
+    for (int kind = 0; kind < kinds.kinds; ++kind) {
+        const int shown = everyCopy ? kinds.copies[kind] : 1;
+        for (int copy = 0; copy < shown; ++copy) {
+            std::string label = options.caption + " \u00b7 " + KindLetter(kind) + " ";
+            label += everyCopy ? std::to_string(copy + 1) + "/" + std::to_string(kinds.copies[kind])
+                               : CopiesText(kinds.copies[kind], kinds.mirrored[kind]);
+            Drawn piece{
+                MarkPiece(surface, cutting, kinds, piecesOfKind[kind][copy], label, everyCopy, numbers), 0.0, {}};
+            for (NetFaceDrawing& face : piece.marks.faces) {
+                face.piece = static_cast<int>(drawn.size()) + 1;
+                face.copies = everyCopy ? 1 : kinds.copies[kind];
+                face.mirrored = everyCopy ? 0 : kinds.mirrored[kind];
+            }
+            piece.turn = TurnFor(piece.marks, room);
+            drawn.push_back(std::move(piece));
+        }
+    }
+    return drawn;
 }
 
 }  // namespace
@@ -240,40 +276,57 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     const NetPaperRoom room{net.paperWidth - 2.0 * net.margin, PiecesBottom(net) - PiecesTop(net, 0), TabHeight};
     if (!FacesFit(surface, room, options, error)) return false;
     const std::vector<NetSymmetry> symmetries = SurfaceSymmetries(surface);
+    // Pieces that fill the page leave its corners empty. The surface is cut
+    // for the whole page's room, for half of it each way and for a quarter,
+    // and the cutting whose every copy packs onto the fewest sheets is kept
+    // (of those, the one with the fewest pieces, kinds weighed in).
+    const auto part = [&](int across, int down) {
+        return NetPaperRoom{(room.width - (across - 1) * PieceGap) / across,
+                            (room.height - (down - 1) * PieceGap) / down, room.tabReach};
+    };
+    const NetPaperRoom rooms[] = {room, part(1, 2), part(2, 1), part(2, 2)};
     NetCutting cutting;
     NetKinds kinds;
-    ChooseCutting(surface, symmetries, room, cutting, kinds);
+    std::vector<Drawn> drawn;
+    std::vector<PiecePlace> places;
+    int bestSheets = 0;
+    int bestCost = 0;
+    std::vector<std::vector<bool>> cuttingsTried;
+    for (const NetPaperRoom& tried : rooms) {
+        NetCutting triedCutting;
+        NetKinds triedKinds;
+        ChooseCutting(surface, symmetries, tried, triedCutting, triedKinds);
+        // A smaller room often leaves the same cutting: packed already.
+        if (std::find(cuttingsTried.begin(), cuttingsTried.end(), triedCutting.fold) != cuttingsTried.end()) continue;
+        cuttingsTried.push_back(triedCutting.fold);
+        std::vector<Drawn> triedDrawn = DrawPieces(surface, triedCutting, triedKinds, options, true, room);
+        std::vector<PiecePlace> triedPlaces = Packed(triedDrawn, net);
+        const int sheets = PagesOf(triedPlaces);
+        const int cost = triedCutting.pieces + KindWeight * triedKinds.kinds;
+        if (!drawn.empty() && (sheets > bestSheets || (sheets == bestSheets && cost >= bestCost))) continue;
+        bestSheets = sheets;
+        bestCost = cost;
+        cutting = std::move(triedCutting);
+        kinds = std::move(triedKinds);
+        drawn = std::move(triedDrawn);
+        places = std::move(triedPlaces);
+        // No cutting packs onto fewer sheets than its pieces' area fills.
+        double area = 0.0;
+        for (const Drawn& piece : drawn) area += PiecesArea(piece.marks);
+        const double sheet = (net.paperWidth - 2.0 * net.margin) * (PiecesBottom(net) - PiecesTop(net, 1));
+        if (bestSheets <= static_cast<int>(std::ceil(area / sheet))) break;
+    }
     net.kinds = kinds.kinds;
     net.pieces = cutting.pieces;
-
-    std::vector<std::vector<int>> piecesOfKind(kinds.kinds);
-    for (int kind = 0; kind < kinds.kinds; ++kind) piecesOfKind[kind].push_back(kinds.representative[kind]);
-    for (int piece = 0; piece < cutting.pieces; ++piece) {
-        if (kinds.representative[kinds.kindOfPiece[piece]] != piece)
-            piecesOfKind[kinds.kindOfPiece[piece]].push_back(piece);
+    if (!options.allCopies) {
+        drawn = DrawPieces(surface, cutting, kinds, options, false, room);
+        places = Packed(drawn, net);
     }
-    std::map<int, int> numbers;
-    std::vector<Drawn> drawn;
-    for (int kind = 0; kind < kinds.kinds; ++kind) {
-        const int shown = options.allCopies ? kinds.copies[kind] : 1;
-        for (int copy = 0; copy < shown; ++copy) {
-            std::string label = options.caption + " \u00b7 " + KindLetter(kind) + " ";
-            label += options.allCopies ? std::to_string(copy + 1) + "/" + std::to_string(kinds.copies[kind])
-                                       : CopiesText(kinds.copies[kind], kinds.mirrored[kind]);
-            Drawn piece{MarkPiece(surface, cutting, kinds, piecesOfKind[kind][copy], label, options.allCopies, numbers),
-                        0.0,
-                        {}};
-            for (NetFaceDrawing& face : piece.marks.faces) {
-                face.piece = static_cast<int>(drawn.size()) + 1;
-                face.copies = options.allCopies ? 1 : kinds.copies[kind];
-                face.mirrored = options.allCopies ? 0 : kinds.mirrored[kind];
-            }
-            piece.turn = TurnFor(piece.marks, room);
-            piece.box = BoxOf(Moved(Turn(piece.turn), PieceHull(piece.marks, WithTabs::Yes)));
-            drawn.push_back(std::move(piece));
-        }
-    }
-    LayOut(drawn, net);
+    LayOut(drawn, places, net);
+    double covered = 0.0;
+    for (const NetPage& page : net.pages) covered += PiecesArea(page);
+    net.printedShare = covered / (static_cast<double>(net.pages.size()) * (net.paperWidth - 2.0 * net.margin) *
+                                  (net.paperHeight - 2.0 * net.margin));
     for (std::size_t page = 0; page < net.pages.size(); ++page) {
         net.pages[page].footer =
             Footer(net, static_cast<int>(page), {net.margin, net.paperHeight - net.margin - FooterHeight});

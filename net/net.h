@@ -13,7 +13,7 @@ enum class Paper { A4, A3, Letter };
 struct NetOptions {
     double edgeMillimetres = 50.0;  // the icosahedron's edge on paper
     Paper paper = Paper::A4;
-    bool allCopies = false;  // every piece drawn, not each kind once
+    bool allCopies = true;  // every piece drawn, not each kind once
     bool fill = true;        // faces in their planes' colours
     std::string caption;     // the preset or tile list, on every piece
 };
@@ -121,6 +121,9 @@ struct Net {
     int kinds = 0;
     int pieces = 0;     // of the whole model, copies counted
     double area = 0.0;  // of the model's surface, square millimetres
+    // The share of the pages' printable area that the pieces and their tabs
+    // cover, 0 to 1.
+    double printedShare = 0.0;
     NetLegend legend;   // on page 1
     std::vector<NetPage> pages;
 };

@@ -211,6 +211,33 @@ NetKinds FindKinds(const NetSurface& surface, const std::vector<NetSymmetry>& sy
 std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool half, double height);
 inline constexpr double TabHeight = 5.0;  // millimetres
 
+// Where pieces may be put on a page, in millimetres from its top-left
+// corner: across from `left`, `width` wide; down from `firstTop` on page 1
+// (below the legend) and `top` on the others, to `bottom`; `gap` apart.
+struct PackingRoom {
+    double left;
+    double width;
+    double firstTop;
+    double top;
+    double bottom;
+    double gap;
+};
+
+// Where a piece goes: its page, its turn (radians, counter-clockwise), the
+// box of the turned piece (paper frame, y up) and where that box's top-left
+// corner lies on the page.
+struct PiecePlace {
+    int page;
+    double turn;
+    Box2 box;
+    PagePoint at;
+};
+
+// Packs the pieces (drawn in their own frames, y down) onto as few pages as
+// it can, each tried in its turn and the three quarter turns from it.
+std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std::vector<double>& turns,
+                                   const PackingRoom& room);
+
 // One piece as drawn, in its own frame turned y down (PageFromPaper), which
 // the layout only turns and shifts onto a page: its faces, folds, cuts with
 // their numbers, tabs and its label. Cut numbers are

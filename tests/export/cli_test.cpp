@@ -141,7 +141,8 @@ TEST(CommandLineTest, HelpShowsEveryOptionWithAnExample) {
     EXPECT_EQ(run.err, "");
     for (const char* option : {"--preset", "--tiles", "--mirror", "--list", "--latitude", "--longitude",
                                "--distance", "--yaw", "--pitch", "--roll", "--clip", "--background", "--size",
-                               "--sheet", "--edge-mm", "--face", "--net", "--paper", "--all-copies", "--no-fill",
+                               "--sheet", "--edge-mm", "--face", "--net", "--paper", "--all-copies", "--each-kind-once",
+                               "--no-fill",
                                "--help", "--version"}) {
         EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
     }
@@ -150,7 +151,7 @@ TEST(CommandLineTest, HelpShowsEveryOptionWithAnExample) {
                                 "morvat-export --preset 47 --mirror", "morvat-export --list",
                                 "morvat-export --sheet all.png", "--latitude 30", "--clip 66", "--size 1024x1024",
                                 "--edge-mm 30", "--background 75", "--net 26-net.svg", "--paper a3",
-                                "--all-copies --net"}) {
+                                "--each-kind-once --net"}) {
         EXPECT_NE(run.out.find(example), std::string::npos) << example;
     }
 }

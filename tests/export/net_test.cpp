@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -91,11 +92,52 @@ TEST(NetTest, EveryPieceFoldsBackIntoTheMesh) {
     }
 }
 
+// By default every piece to cut is drawn, packed onto the pages: each kind
+// as many times as the template drawing (--each-kind-once) counts it, each
+// copy labelled once, 1 to N; nothing overlaps or leaves the printable area
+// (the fold-back test above reads the same files); and the call reports
+// the sheets it takes.
+TEST(NetTest, EveryCopyIsDrawnAsOftenAsItsKindCounts) {
+    const std::regex copyLabel("\u00b7 ([A-Z]+) ([0-9]+)/([0-9]+)<");
+    const std::regex kindLabel("\u00b7 ([A-Z]+) \u00d7([0-9]+)( \\+ \u00d7([0-9]+) mirrored)?<");
+    for (const NetCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const ToolRun all = RunTool(With(c.selection, {"--net", "all.svg"}), folder.Path(""));
+        ASSERT_EQ(all.exitCode, 0) << all.err;
+        const ToolRun kinds = RunTool(With(c.selection, {"--each-kind-once", "--net", "kinds.svg"}), folder.Path(""));
+        ASSERT_EQ(kinds.exitCode, 0) << kinds.err;
+        const std::string allSvg = ReadFile(folder.Path("all.svg"));
+        const std::string kindsSvg = ReadFile(folder.Path("kinds.svg"));
+        std::map<std::string, int> counted;
+        for (std::sregex_iterator it(kindsSvg.begin(), kindsSvg.end(), kindLabel), end; it != end; ++it) {
+            counted[(*it)[1]] = std::stoi((*it)[2]) + ((*it)[4].matched ? std::stoi((*it)[4]) : 0);
+        }
+        std::map<std::string, std::set<int>> drawn;
+        for (std::sregex_iterator it(allSvg.begin(), allSvg.end(), copyLabel), end; it != end; ++it) {
+            EXPECT_EQ(std::stoi((*it)[3]), counted[(*it)[1]]) << "kind " << (*it)[1];
+            EXPECT_TRUE(drawn[(*it)[1]].insert(std::stoi((*it)[2])).second) << "kind " << (*it)[1] << " copy " << (*it)[2];
+        }
+        ASSERT_FALSE(counted.empty());
+        for (const auto& [kind, copies] : counted) {
+            ASSERT_EQ(static_cast<int>(drawn[kind].size()), copies) << "kind " << kind;
+            EXPECT_EQ(*drawn[kind].begin(), 1);
+            EXPECT_EQ(*drawn[kind].rbegin(), copies);
+        }
+        const SvgNet net = ReadNet(allSvg);
+        EXPECT_EQ(Overlaps(net), "");
+        const std::size_t pages = net.printable.size();
+        const std::regex report("net of '[^']*': " + std::to_string(pages) + " (A4|A3|letter) sheets?, the pieces covering [0-9]+ % of their printable area\n");
+        EXPECT_TRUE(std::regex_match(all.out, report)) << all.out;
+    }
+}
+
 TEST(NetTest, EachKindDrawnOnceWithItsCopiesCoversTheSurface) {
     for (const NetCase& c : Cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        const ToolRun run = RunTool(With(c.selection, {"--net", "kinds.svg", "mesh.off"}), folder.Path(""));
+        const ToolRun run =
+            RunTool(With(c.selection, {"--each-kind-once", "--net", "kinds.svg", "mesh.off"}), folder.Path(""));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const SvgNet net = ReadNet(ReadFile(folder.Path("kinds.svg")));
         const NetMesh mesh = ReadNetMesh(ReadFile(folder.Path("mesh.off")));
@@ -280,8 +322,12 @@ TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
         EXPECT_NEAR(left.edges[k].dihedral, mirrored.edges[k].dihedral, 1e-9);
     }
     // ... and 47 mirrored has 47's faces, each the same shape turned over:
-    // the same area and sides, the sides met in the opposite turn.
+    // the same area and sides, the sides met in the opposite turn. (The
+    // pieces turned over pack otherwise onto the pages, so the faces are
+    // matched by their numbers, not their order.)
     ASSERT_EQ(right.faces.size(), mirrored.faces.size());
+    std::map<int, const SvgFace*> rightById;
+    for (const SvgFace& face : right.faces) rightById[face.id] = &face;
     const auto sides = [](const SvgFace& face) {
         std::vector<long> lengths;
         for (std::size_t c = 0; c < face.corners.size(); ++c) {
@@ -291,10 +337,9 @@ TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
         }
         return lengths;
     };
-    for (std::size_t k = 0; k < right.faces.size(); ++k) {
-        const SvgFace& a = right.faces[k];
-        const SvgFace& b = mirrored.faces[k];
-        EXPECT_EQ(a.id, b.id);
+    for (const SvgFace& b : mirrored.faces) {
+        ASSERT_EQ(rightById.count(b.id), 1U) << "face " << b.id << " of 47 mirrored is not one of 47's";
+        const SvgFace& a = *rightById[b.id];
         EXPECT_NEAR(SignedArea(a.corners), SignedArea(b.corners), 1e-6) << "face " << a.id;
         std::vector<long> turned = sides(b);
         std::reverse(turned.begin(), turned.end());

@@ -1,0 +1,292 @@
+// Pieces packed onto pages by their own outlines, not their boxes: each
+// piece is drawn into a grid of millimetre cells, grown by half the gap
+// that keeps pieces apart, in four turns; then, largest first, each is put
+// at the first place (page by page, from the top left) where its cells
+// meet none of the pieces already there, in the turn that ends highest on
+// the page. A small piece so finds the room left beside a larger one.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <unordered_map>
+#include <utility>
+
+#include "net/net_steps.h"
+
+namespace {
+
+constexpr double Cell = 2.0;  // millimetres
+
+// Cells in rows, 64 to a word, bit b of word k being cell 64 k + b.
+struct Grid {
+    int width = 0;
+    int height = 0;
+    int words = 0;  // per row
+    std::vector<std::uint64_t> bits;
+
+    Grid() = default;
+    Grid(int w, int h) : width(w), height(h), words((w + 63) / 64), bits(static_cast<std::size_t>(words) * h, 0) {}
+    std::uint64_t* Row(int y) { return bits.data() + static_cast<std::size_t>(y) * words; }
+    const std::uint64_t* Row(int y) const { return bits.data() + static_cast<std::size_t>(y) * words; }
+    bool At(int x, int y) const { return ((Row(y)[x / 64] >> (x % 64)) & 1U) != 0; }
+    void Set(int x, int y) { Row(y)[x / 64] |= std::uint64_t{1} << (x % 64); }
+};
+
+// 64 cells of a row from cell `from` on; cells past the row read empty.
+std::uint64_t Bits(const std::uint64_t* row, int words, int from) {
+    const int k = from / 64;
+    const int s = from % 64;
+    const std::uint64_t low = k < words ? row[k] >> s : 0;
+    const std::uint64_t high = s != 0 && k + 1 < words ? row[k + 1] << (64 - s) : 0;
+    return low | high;
+}
+
+// One turn of a piece: its cells, grown by `grown` cells all round, and the
+// box of the turned piece (paper frame, y up) that its place is given by.
+struct Shape {
+    double turn = 0.0;
+    Box2 box{};
+    Grid cells;
+    int area = 0;  // cells
+    // The rows, the fullest first: where pieces already lie, a full row
+    // meets them soonest.
+    std::vector<int> rowsToTry;
+    // The same for shapes of the same cells: copies of a piece in the same
+    // turn, which can share what a sheet has shown of them.
+    std::uint64_t fingerprint = 0;
+};
+
+// The cells a polygon (paper frame, already turned) covers: those whose
+// middle lies inside it, and those its sides pass through.
+void Cover(const std::vector<Point2>& polygon, const Box2& box, int grown, Grid& grid) {
+    const auto column = [&](double x) { return static_cast<int>(std::floor((x - box.left) / Cell)) + grown; };
+    const auto row = [&](double y) { return static_cast<int>(std::floor((box.top - y) / Cell)) + grown; };
+    const std::size_t n = polygon.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Point2 a = polygon[k];
+        const Point2 b = polygon[(k + 1) % n];
+        const int steps = 1 + static_cast<int>(std::ceil(4.0 * std::hypot(b.x - a.x, b.y - a.y) / Cell));
+        for (int s = 0; s <= steps; ++s) {
+            const Point2 p = a + (b - a) * (static_cast<double>(s) / steps);
+            grid.Set(std::clamp(column(p.x), 0, grid.width - 1), std::clamp(row(p.y), 0, grid.height - 1));
+        }
+    }
+    for (int y = 0; y < grid.height; ++y) {
+        const double middle = box.top - (y - grown + 0.5) * Cell;
+        std::vector<double> crossings;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Point2 a = polygon[k];
+            const Point2 b = polygon[(k + 1) % n];
+            if ((a.y <= middle) != (b.y <= middle))
+                crossings.push_back(a.x + (middle - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const int first = std::max(0, static_cast<int>(std::ceil((crossings[k] - box.left) / Cell - 0.5)) + grown);
+            const int last = std::min(grid.width - 1,
+                                      static_cast<int>(std::floor((crossings[k + 1] - box.left) / Cell - 0.5)) + grown);
+            for (int x = first; x <= last; ++x) grid.Set(x, y);
+        }
+    }
+}
+
+// Every cell within `grown` cells (across or along) of a covered one.
+Grid Grown(const Grid& grid, int grown) {
+    Grid across(grid.width, grid.height);
+    for (int y = 0; y < grid.height; ++y) {
+        const std::uint64_t* row = grid.Row(y);
+        std::uint64_t* out = across.Row(y);
+        for (int k = 0; k < grid.words; ++k) {
+            std::uint64_t word = row[k];
+            for (int d = 1; d <= grown; ++d) {
+                // The row moved d cells each way, across the words' borders.
+                word |= row[k] << d | row[k] >> d;
+                if (k > 0) word |= row[k - 1] >> (64 - d);
+                if (k + 1 < grid.words) word |= row[k + 1] << (64 - d);
+            }
+            out[k] = word;
+        }
+        // Nothing past the row's last cell.
+        if (grid.width % 64 != 0) out[grid.words - 1] &= (std::uint64_t{1} << (grid.width % 64)) - 1;
+    }
+    Grid grownGrid(grid.width, grid.height);
+    for (int y = 0; y < grid.height; ++y) {
+        for (int dy = -grown; dy <= grown; ++dy) {
+            if (y + dy < 0 || y + dy >= grid.height) continue;
+            for (int k = 0; k < grid.words; ++k) grownGrid.Row(y + dy)[k] |= across.Row(y)[k];
+        }
+    }
+    return grownGrid;
+}
+
+Shape ShapeAt(const NetPage& marks, double turn, int grown) {
+    const Motion2 motion = Turn(turn);
+    std::vector<std::vector<Point2>> polygons;
+    std::vector<Point2> all;
+    const auto add = [&](const std::vector<PagePoint>& corners) {
+        std::vector<Point2> turned;
+        for (const PagePoint& p : corners) turned.push_back(Apply(motion, PaperFromPage(p)));
+        all.insert(all.end(), turned.begin(), turned.end());
+        polygons.push_back(std::move(turned));
+    };
+    for (const NetFaceDrawing& face : marks.faces) add(face.corners);
+    for (const NetTabDrawing& tab : marks.tabs) add(tab.corners);
+    Shape shape;
+    shape.turn = turn;
+    shape.box = BoxOf(all);
+    const int width = static_cast<int>(std::ceil((shape.box.right - shape.box.left) / Cell)) + 1 + 2 * grown;
+    const int height = static_cast<int>(std::ceil((shape.box.top - shape.box.bottom) / Cell)) + 1 + 2 * grown;
+    Grid covered(width, height);
+    for (const std::vector<Point2>& polygon : polygons) Cover(polygon, shape.box, grown, covered);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) shape.area += covered.At(x, y) ? 1 : 0;
+    }
+    shape.cells = Grown(covered, grown);
+    std::vector<int> filled(height, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int k = 0; k < shape.cells.words; ++k) filled[y] += std::popcount(shape.cells.Row(y)[k]);
+        shape.rowsToTry.push_back(y);
+    }
+    std::stable_sort(shape.rowsToTry.begin(), shape.rowsToTry.end(),
+                     [&](int a, int b) { return filled[a] > filled[b]; });
+    // FNV-1a over the size and the cells.
+    shape.fingerprint = 1469598103934665603ULL;
+    const auto mix = [&](std::uint64_t value) { shape.fingerprint = (shape.fingerprint ^ value) * 1099511628211ULL; };
+    mix(static_cast<std::uint64_t>(width));
+    mix(static_cast<std::uint64_t>(height));
+    for (const std::uint64_t word : shape.cells.bits) mix(word);
+    return shape;
+}
+
+// A page's cells, grown pieces on it, over the room pieces may take.
+struct Sheet {
+    Grid cells;
+    int placesAcross = 0;  // how far right a piece's box may start, in cells
+    int placesDown = 0;
+    int freeCells = 0;
+    // Per shape's fingerprint, the place before which none fits (row, then
+    // column): the sheet only fills, so a place refused stays refused.
+    std::unordered_map<std::uint64_t, std::pair<int, int>> noneBefore;
+};
+
+// 0 when the shape at (x, y) meets no cell on the sheet; otherwise how far
+// right it must move at least to clear the first cell found in its way:
+// past the run of its own cells that covers that cell.
+int StepsToClear(const Sheet& sheet, const Shape& shape, int x, int y) {
+    for (const int row : shape.rowsToTry) {
+        const std::uint64_t* mine = shape.cells.Row(row);
+        const std::uint64_t* there = sheet.cells.Row(y + row);
+        for (int k = 0; k < shape.cells.words; ++k) {
+            const std::uint64_t met = mine[k] & Bits(there, sheet.cells.words, x + 64 * k);
+            if (met == 0) continue;
+            int start = 64 * k + std::countr_zero(met);
+            while (start > 0 && shape.cells.At(start - 1, row)) --start;
+            return 64 * k + std::countr_zero(met) - start + 1;
+        }
+    }
+    return 0;
+}
+
+void Put(Sheet& sheet, const Shape& shape, int x, int y) {
+    const int width = std::min(shape.cells.width, sheet.cells.width - x);
+    const int height = std::min(shape.cells.height, sheet.cells.height - y);
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            if (shape.cells.At(column, row)) sheet.cells.Set(x + column, y + row);
+        }
+    }
+    sheet.freeCells -= shape.area;
+}
+
+// The first place on the sheet, row by row, where the shape's box stays in
+// the room and its cells meet none there; false when there is none.
+bool FirstPlace(Sheet& sheet, const Shape& shape, int& x, int& y) {
+    const int across = sheet.placesAcross - static_cast<int>(std::ceil((shape.box.right - shape.box.left) / Cell));
+    const int down = sheet.placesDown - static_cast<int>(std::ceil((shape.box.top - shape.box.bottom) / Cell));
+    const auto known = sheet.noneBefore.find(shape.fingerprint);
+    const std::pair<int, int> from = known == sheet.noneBefore.end() ? std::pair<int, int>{0, 0} : known->second;
+    for (y = from.first; y <= down; ++y) {
+        for (x = y == from.first ? from.second : 0; x <= across;) {
+            const int steps = StepsToClear(sheet, shape, x, y);
+            if (steps == 0) {
+                sheet.noneBefore[shape.fingerprint] = {y, x};
+                return true;
+            }
+            x += steps;
+        }
+    }
+    sheet.noneBefore[shape.fingerprint] = {down + 1, 0};
+    return false;
+}
+
+}  // namespace
+
+std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std::vector<double>& turns,
+                                   const PackingRoom& room) {
+    // Every point within half the gap of a piece lies in its grown cells:
+    // its sides are walked in quarter cells, so a cell they cross but no step
+    // lands in lies within a quarter cell of one marked.
+    const int grown = static_cast<int>(std::ceil((room.gap / 2.0 + Cell / 4.0) / Cell));
+    std::vector<std::vector<Shape>> shapes(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            shapes[p].push_back(ShapeAt(pieces[p], turns[p] + quarter * std::numbers::pi / 2.0, grown));
+        }
+    }
+    std::vector<std::size_t> order(pieces.size());
+    for (std::size_t p = 0; p < order.size(); ++p) order[p] = p;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return shapes[a][0].area > shapes[b][0].area; });
+
+    const auto newSheet = [&](int page) {
+        const double top = page == 0 ? room.firstTop : room.top;
+        Sheet sheet;
+        sheet.placesAcross = static_cast<int>(std::floor(room.width / Cell));
+        sheet.placesDown = static_cast<int>(std::floor((room.bottom - top) / Cell));
+        sheet.cells = Grid(sheet.placesAcross + 2 + 2 * grown, sheet.placesDown + 2 + 2 * grown);
+        sheet.freeCells = sheet.placesAcross * sheet.placesDown;
+        return sheet;
+    };
+    std::vector<Sheet> sheets;
+    std::vector<PiecePlace> places(pieces.size());
+    for (const std::size_t p : order) {
+        bool placed = false;
+        for (int page = 0; !placed; ++page) {
+            if (page == static_cast<int>(sheets.size())) sheets.push_back(newSheet(page));
+            Sheet& sheet = sheets[page];
+            if (sheet.freeCells < shapes[p][0].area) continue;
+            // Of the turns that fit here, the one whose piece ends highest,
+            // then furthest left.
+            int best = -1;
+            int bestX = 0;
+            int bestY = 0;
+            for (int t = 0; t < static_cast<int>(shapes[p].size()); ++t) {
+                int x = 0;
+                int y = 0;
+                if (!FirstPlace(sheet, shapes[p][t], x, y)) continue;
+                const int bottom = y + shapes[p][t].cells.height;
+                const int bestBottom = best < 0 ? 0 : bestY + shapes[p][best].cells.height;
+                if (best < 0 || bottom < bestBottom || (bottom == bestBottom && x < bestX)) {
+                    best = t;
+                    bestX = x;
+                    bestY = y;
+                }
+            }
+            const bool emptySheet = sheet.freeCells == sheet.placesAcross * sheet.placesDown;
+            if (best < 0 && !emptySheet) continue;
+            // A piece that fits no empty page in any of its turns (its tabs
+            // reach past the room the cutting allowed for) is put where its
+            // first turn starts, as the cutting made sure its faces fit.
+            const bool overflows = best < 0;
+            if (overflows) best = 0;
+            const Shape& shape = shapes[p][best];
+            Put(sheet, shape, bestX, bestY);
+            if (overflows) sheet.freeCells = 0;  // its page is its own
+            const double top = page == 0 ? room.firstTop : room.top;
+            places[p] = {page, shape.turn, shape.box, {room.left + bestX * Cell, top + bestY * Cell}};
+            placed = true;
+        }
+    }
+    return places;
+}
