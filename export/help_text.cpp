@@ -87,6 +87,10 @@ is refused with the largest --edge-mm that fits):
                     with its count (x12, or x6 + x6 mirrored)
                       morvat-export --preset 3 --all-copies --net c.svg
   --no-fill         faces white, rather than in their planes' colours
+  --plotter         the SVG net for a cutting plotter: only the cut lines and
+                    the fold lines to score, no fills, text, legend or scale
+                    bar (either way each kind of line is in its own layer)
+                      morvat-export --preset 26 --edge-mm 30 --plotter --net 26-cut.svg
 
   --help            this text
   --version         the version

@@ -54,18 +54,18 @@ SvgNet ReadNet(const std::string& svg) {
             const double h = std::strtod(Attribute(svg, at, "height").c_str(), nullptr);
             net.printable.push_back({x, -y, x + w, -(y + h)});
             ++page;
-        } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-face").empty() &&
-                   Attribute(svg, at, "data-tab").empty()) {
+        } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-face").empty()) {
             net.faces.push_back({Integer(Attribute(svg, at, "data-face")), Integer(Attribute(svg, at, "data-piece")),
                                  Integer(Attribute(svg, at, "data-copies")), PointsOf(Attribute(svg, at, "points")),
                                  Integers(Attribute(svg, at, "data-vertices")),
                                  Integers(Attribute(svg, at, "data-facets")), Attribute(svg, at, "fill")});
             net.pageOfFace.push_back(page);
-        } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-tab").empty()) {
+        } else if (svg.compare(at, 10, "<polyline ") == 0 && !Attribute(svg, at, "data-tab").empty()) {
             net.tabs.push_back({Integer(Attribute(svg, at, "data-tab")), Integer(Attribute(svg, at, "data-face")),
                                 PointsOf(Attribute(svg, at, "points"))});
             net.pageOfTab.push_back(page);
-        } else if (svg.compare(at, 10, "<polyline ") == 0) {
+        } else if (svg.compare(at, 10, "<polyline ") == 0 &&
+                   (!Attribute(svg, at, "data-fold").empty() || !Attribute(svg, at, "data-cut").empty())) {
             SvgEdge edge{};
             edge.fold = !Attribute(svg, at, "data-fold").empty();
             edge.points = PointsOf(Attribute(svg, at, "points"));
@@ -98,11 +98,9 @@ SvgNet ReadNet(const std::string& svg) {
                               -std::strtod(Attribute(svg, line, "y2").c_str(), nullptr)};
         }
     }
-    const std::size_t legend = svg.find("<g data-legend");
-    for (std::size_t at = svg.find("<line ", legend);
-         legend != std::string::npos && at < svg.find("</g>\n</g>", legend); at = svg.find("<line ", at + 1)) {
-        const std::size_t text = svg.find('>', svg.find("<text ", at)) + 1;
-        net.legendDashes[svg.substr(text, svg.find('<', text) - text)] = Attribute(svg, at, "stroke-dasharray");
+    for (std::size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1)) {
+        const std::string name = Attribute(svg, at, "data-sample");
+        if (!name.empty()) net.legendDashes[name] = Attribute(svg, at, "stroke-dasharray");
     }
     return net;
 }
