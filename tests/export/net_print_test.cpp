@@ -471,3 +471,82 @@ TEST(NetPrintTest, EachPiecesLabelPrintsItsCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The layer each element of the SVG stands in: the label of the last
+// layer opened before it (the pages' layers hold only layers).
+std::string LayerAt(const std::string& svg, std::size_t at) {
+    const std::string mark = "inkscape:label=\"";
+    std::size_t label = svg.rfind(mark, at);
+    while (label != std::string::npos && svg.compare(label + mark.size(), 5, "page ") == 0)
+        label = label == 0 ? std::string::npos : svg.rfind(mark, label - 1);
+    if (label == std::string::npos) return "";
+    const std::size_t start = label + mark.size();
+    return svg.substr(start, svg.find('"', start) - start);
+}
+
+// Cuts and tabs' outlines in the cut layer, tabbed cuts and mountain folds
+// in the mountain layer, valley folds in the valley layer, each layer its
+// colour; --plotter keeps those lines, point for point, and nothing else.
+TEST(NetPrintTest, TheSvgsLayersSortTheLinesAndThePlottersHasOnlyThem) {
+    ScratchFolder folder;
+    ASSERT_EQ(RunTool({"--preset", "47", "--edge-mm", "30", "--net", "net.svg"}, folder.Path("")).exitCode, 0);
+    ASSERT_EQ(RunTool({"--preset", "47", "--edge-mm", "30", "--plotter", "--net", "cut.svg"}, folder.Path("")).exitCode,
+              0);
+    const std::string svg = ReadFile(folder.Path("net.svg"));
+    const std::string plotter = ReadFile(folder.Path("cut.svg"));
+    for (const std::string* file : {&svg, &plotter}) {
+        EXPECT_NE(file->find("xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\""), std::string::npos);
+    }
+    std::map<std::string, int> seen;
+    std::map<std::string, std::string> colours;  // by layer
+    std::vector<std::string> lines;              // each cut, fold and tab: its data and points
+    for (std::size_t at = svg.find("<polyline "); at != std::string::npos; at = svg.find("<polyline ", at + 1)) {
+        const std::string layer = LayerAt(svg, at);
+        std::string want;
+        if (!Attribute(svg, at, "data-tab").empty()) {
+            want = "cut";
+            const std::vector<double> n = NumbersIn(Attribute(svg, at, "points"));
+            ASSERT_EQ(n.size(), 8U);  // open: four corners, not back to the first
+        } else if (!Attribute(svg, at, "data-cut").empty()) {
+            want = Attribute(svg, at, "data-tabbed") == "1" ? "mountain fold" : "cut";
+        } else if (!Attribute(svg, at, "data-fold").empty()) {
+            const double dihedral = std::strtod(Attribute(svg, at, "data-fold").c_str(), nullptr);
+            want = Attribute(svg, at, "stroke") == "none" ? "print"
+                   : dihedral < 180.0                     ? "mountain fold"
+                                                          : "valley fold";
+        } else {
+            continue;
+        }
+        EXPECT_EQ(layer, want) << svg.substr(at, 80);
+        if (want != "print") {
+            if (colours.count(want) == 0) colours[want] = Attribute(svg, at, "stroke");
+            EXPECT_EQ(Attribute(svg, at, "stroke"), colours[want]) << svg.substr(at, 80);
+            lines.push_back(svg.substr(at, svg.find('>', at) - at));
+        }
+        ++seen[want];
+    }
+    EXPECT_GT(seen["cut"], 0);
+    EXPECT_GT(seen["mountain fold"], 0);
+    EXPECT_GT(seen["valley fold"], 0);
+    ASSERT_EQ(colours.size(), 3U);
+    EXPECT_NE(colours["cut"], colours["mountain fold"]);
+    EXPECT_NE(colours["cut"], colours["valley fold"]);
+    EXPECT_NE(colours["mountain fold"], colours["valley fold"]);
+    for (const char* element : {"<polygon data-face", "<text "}) {
+        EXPECT_NE(svg.find(element), std::string::npos) << element;
+        EXPECT_EQ(LayerAt(svg, svg.find(element)), "print") << element;
+    }
+    // The plotter's file: every line the printed one cuts or scores, and no
+    // fill, text, legend or scale bar.
+    for (const std::string& line : lines) EXPECT_NE(plotter.find(line), std::string::npos) << line;
+    for (const char* absent : {"<text", "<polygon", "<rect", "data-legend", "data-scale-bar", "data-sample"}) {
+        EXPECT_EQ(plotter.find(absent), std::string::npos) << absent;
+    }
+    for (std::size_t at = plotter.find(" fill=\""); at != std::string::npos; at = plotter.find(" fill=\"", at + 1)) {
+        EXPECT_EQ(plotter.compare(at, 12, " fill=\"none\""), 0) << plotter.substr(at, 20);
+    }
+}
+
+}  // namespace
