@@ -42,7 +42,7 @@ bool NetOf(const char* letters, const char* caption, std::string& svg, std::stri
     options.caption = caption;
     Net net;
     if (!BuildNet(mesh, options, net, error)) return false;
-    svg = NetSvg(net);
+    svg = NetSvg(net, false);
     return true;
 }
 

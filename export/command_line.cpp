@@ -214,6 +214,8 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
             request.allCopies = false;
         } else if (argument == "--no-fill") {
             request.fill = false;
+        } else if (argument == "--plotter") {
+            request.plotter = true;
         } else if (TakesValue(argument)) {
             if (!inlineValue) {
                 if (i + 1 >= argc) {
@@ -247,6 +249,12 @@ bool ParseCommandLine(int argc, const char* const argv[], ExportRequest& request
         error =
             "nothing to write: name an output file (.off, .obj, .stl, .png, .svg, .pdf), --net FILE.svg or "
             "--sheet FILE.png";
+        return false;
+    }
+    // Only the SVG net has a plotter's form; taking --plotter for a PDF or
+    // a diagram would write something other than what was asked.
+    if (request.plotter && !Asks(request, OutputKind::NetSvg)) {
+        error = "--plotter is for the net as SVG: give --net FILE.svg with it";
         return false;
     }
     if (!request.outputs.empty() && !request.selected) {

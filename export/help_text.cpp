@@ -89,6 +89,10 @@ is refused with the largest --edge-mm that fits):
                     x6 + x6 mirrored), as a template to cut the copies by
                       morvat-export --preset 3 --each-kind-once --net c.svg
   --no-fill         faces white, rather than in their planes' colours
+  --plotter         the SVG net for a cutting plotter: only the cut lines and
+                    the fold lines to score, no fills, text, legend or scale
+                    bar (either way each kind of line is in its own layer)
+                      morvat-export --preset 26 --edge-mm 30 --plotter --net 26-cut.svg
 
   --help            this text
   --version         the version

@@ -69,16 +69,25 @@ void Caption(cairo_t* cairo, const NetCaption& caption) {
     Text(cairo, caption.at, caption.size, 0.0, caption.text, caption.centred);
 }
 
+// A tab as the pieces' tabs are drawn: filled, its free sides cut and its
+// base a mountain fold.
+void TabSample(cairo_t* cairo, const std::vector<PagePoint>& corners) {
+    if (corners.size() < 2) return;
+    Path(cairo, corners, true);
+    cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
+    cairo_fill(cairo);
+    Pen(cairo, LineStyle::Cut);
+    Path(cairo, corners, false);
+    cairo_stroke(cairo);
+    Line(cairo, {LineStyle::Mountain, corners.back(), corners.front()});
+}
+
 void Legend(cairo_t* cairo, const NetLegend& legend) {
     for (std::size_t k = 0; k < legend.samples.size(); ++k) {
         Line(cairo, legend.samples[k]);
         Caption(cairo, legend.sampleNames[k]);
     }
-    Path(cairo, legend.tabSample, true);
-    cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
-    cairo_fill_preserve(cairo);
-    Pen(cairo, LineStyle::Cut);
-    cairo_stroke(cairo);
+    TabSample(cairo, legend.tabSample);
     Caption(cairo, legend.tabName);
     for (const NetCaption& line : legend.lines) Caption(cairo, line);
 }
@@ -96,9 +105,7 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
     for (const NetTabDrawing& tab : page.tabs) {
         Path(cairo, tab.corners, true);
         cairo_set_source_rgb(cairo, TabGrey, TabGrey, TabGrey);
-        cairo_fill_preserve(cairo);
-        Pen(cairo, LineStyle::Cut);
-        cairo_stroke(cairo);
+        cairo_fill(cairo);
     }
     for (const NetFaceDrawing& face : page.faces) {
         double rgb[3];
@@ -107,10 +114,23 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
         cairo_set_source_rgb(cairo, rgb[0], rgb[1], rgb[2]);
         cairo_fill(cairo);
     }
-    for (const NetEdgeDrawing& edge : page.edges) {
-        if (!Pen(cairo, edge.style)) continue;
-        Path(cairo, edge.points, false);
+    // A tab's outline is open where it hangs from its cut: that stretch is
+    // the tab's fold, drawn with the edges, and only a dash-dot there.
+    Pen(cairo, LineStyle::Cut);
+    for (const NetTabDrawing& tab : page.tabs) {
+        Path(cairo, tab.corners, false);
         cairo_stroke(cairo);
+    }
+    for (const NetEdgeDrawing& edge : page.edges) {
+        if (Pen(cairo, edge.style)) {
+            Path(cairo, edge.points, false);
+            cairo_stroke(cairo);
+        }
+        const std::vector<PagePoint> beyond = CutBeyondTab(page, edge);
+        if (!beyond.empty() && Pen(cairo, LineStyle::Cut)) {
+            Path(cairo, beyond, false);
+            cairo_stroke(cairo);
+        }
     }
     cairo_set_dash(cairo, nullptr, 0, 0.0);
     for (const NetText& text : page.texts) Text(cairo, text.at, text.size, text.turn, text.text, true);

@@ -72,23 +72,37 @@ std::string Text(double x, double y, double size, double turn, const std::string
     return out + ">" + Escaped(text) + "</text>\n";
 }
 
+// Each kind of line in its own colour as well as its own dashes, so that a
+// plotter's program can tell which to cut, which to score, and from which
+// side, whatever it makes of the dashes.
+constexpr const char* CutColour = "#000000";
+constexpr const char* MountainColour = "#c00000";
+constexpr const char* ValleyColour = "#0000c0";
+constexpr const char* TextStyle = "font-family=\"DejaVu Sans, sans-serif\" fill=\"#000000\" stroke=\"none\"";
+
 std::string Stroke(LineStyle style) {
-    const auto width = [](double millimetres) {
-        return "stroke=\"#000000\" stroke-width=\"" + Fixed(millimetres, 2) + "\"";
+    const auto pen = [](const char* colour, double millimetres) {
+        return std::string("stroke=\"") + colour + "\" stroke-width=\"" + Fixed(millimetres, 2) + "\"";
     };
     switch (style) {
-        case LineStyle::Cut: return width(CutLineWidth);
+        case LineStyle::Cut: return pen(CutColour, CutLineWidth);
         case LineStyle::Mountain:
-            return width(FoldLineWidth) + " stroke-dasharray=\"" + Dashes(MountainDashes, 4) + "\"";
-        case LineStyle::Valley: return width(FoldLineWidth) + " stroke-dasharray=\"" + Dashes(ValleyDashes, 2) + "\"";
+            return pen(MountainColour, FoldLineWidth) + " stroke-dasharray=\"" + Dashes(MountainDashes, 4) + "\"";
+        case LineStyle::Valley:
+            return pen(ValleyColour, FoldLineWidth) + " stroke-dasharray=\"" + Dashes(ValleyDashes, 2) + "\"";
         case LineStyle::None: break;
     }
     return "stroke=\"none\"";
 }
 
-std::string Line(const NetLine& line, double top) {
-    return "<line x1=\"" + Fixed(line.from.x, 3) + "\" y1=\"" + Fixed(line.from.y + top, 3) + "\" x2=\"" +
-           Fixed(line.to.x, 3) + "\" y2=\"" + Fixed(line.to.y + top, 3) + "\" " + Stroke(line.style) + "/>\n";
+std::string Line(const NetLine& line, double top, const std::string& data = "") {
+    return "<line" + data + " x1=\"" + Fixed(line.from.x, 3) + "\" y1=\"" + Fixed(line.from.y + top, 3) +
+           "\" x2=\"" + Fixed(line.to.x, 3) + "\" y2=\"" + Fixed(line.to.y + top, 3) + "\" " + Stroke(line.style) +
+           "/>\n";
+}
+
+std::string Polyline(const std::string& data, LineStyle style, const std::vector<PagePoint>& points, double top) {
+    return "<polyline" + data + " " + Stroke(style) + " points=\"" + Points(points, top) + "\"/>\n";
 }
 
 std::string Caption(const NetCaption& caption, double top) {
@@ -96,86 +110,139 @@ std::string Caption(const NetCaption& caption, double top) {
                 caption.centred ? "middle" : "start");
 }
 
-std::string EdgeElement(const NetEdgeDrawing& edge, double top) {
-    std::string out = "<polyline";
+std::string EdgeData(const NetEdgeDrawing& edge) {
     if (edge.mark == EdgeMark::Cut) {
-        out += " data-cut=\"" + std::to_string(edge.number) + "\" data-face=\"" + std::to_string(edge.faces[0]) +
+        return " data-cut=\"" + std::to_string(edge.number) + "\" data-face=\"" + std::to_string(edge.faces[0]) +
                "\" data-dihedral=\"" + Fixed(edge.dihedral, 9) + "\" data-tabbed=\"" + (edge.tabbed ? "1" : "0") +
-               "\" ";
-    } else {
-        out += " data-fold=\"" + Fixed(edge.dihedral, 9) + "\" data-faces=\"" + std::to_string(edge.faces[0]) + " " +
-               std::to_string(edge.faces[1]) + "\" ";
+               "\"";
     }
-    return out + Stroke(edge.style) + " points=\"" + Points(edge.points, top) + "\"/>\n";
+    return " data-fold=\"" + Fixed(edge.dihedral, 9) + "\" data-faces=\"" + std::to_string(edge.faces[0]) + " " +
+           std::to_string(edge.faces[1]) + "\"";
 }
 
-std::string Legend(const NetLegend& legend, double top) {
-    std::string out = "<g data-legend=\"1\" fill=\"none\">\n";
+// What a page draws, sorted by what a plotter does with it: cut, scored
+// for a mountain fold, scored for a valley fold, or only printed (fills,
+// text, and the flat folds that are not drawn but say how faces join).
+struct Layers {
+    std::string cut;
+    std::string mountain;
+    std::string valley;
+    std::string print;
+
+    std::string& Of(LineStyle style) {
+        switch (style) {
+            case LineStyle::Cut: return cut;
+            case LineStyle::Mountain: return mountain;
+            case LineStyle::Valley: return valley;
+            case LineStyle::None: break;
+        }
+        return print;
+    }
+};
+
+std::string Layer(const std::string& label, const std::string& attributes, const std::string& content) {
+    if (content.empty()) return "";
+    return "<g inkscape:groupmode=\"layer\" inkscape:label=\"" + label + "\"" + attributes + ">\n" + content +
+           "</g>\n";
+}
+
+// The legend's samples go with the lines they stand for, each in its layer
+// and named by data-sample; their names and the tab's fill are printed.
+void Legend(const NetLegend& legend, double top, Layers& layers) {
+    std::string printed = "<g data-legend=\"1\" " + std::string(TextStyle) + ">\n";
     for (std::size_t k = 0; k < legend.samples.size(); ++k) {
-        out += Line(legend.samples[k], top);
-        out += "<g fill=\"#000000\" stroke=\"none\">" + Caption(legend.sampleNames[k], top) + "</g>\n";
+        const std::string name = k < legend.sampleNames.size() ? legend.sampleNames[k].text : "";
+        layers.Of(legend.samples[k].style) += Line(legend.samples[k], top, " data-sample=\"" + Escaped(name) + "\"");
+        if (k < legend.sampleNames.size()) printed += Caption(legend.sampleNames[k], top);
     }
-    const double grey[3] = {TabGrey, TabGrey, TabGrey};
-    out += "<polygon fill=\"" + Colour(grey) + "\" " + Stroke(LineStyle::Cut) + " points=\"";
-    for (std::size_t k = 0; k < legend.tabSample.size(); ++k) {
-        out += (k == 0 ? "" : " ") + Fixed(legend.tabSample[k].x, 3) + "," + Fixed(legend.tabSample[k].y + top, 3);
+    if (legend.tabSample.size() >= 2) {
+        const double grey[3] = {TabGrey, TabGrey, TabGrey};
+        printed += "<polygon fill=\"" + Colour(grey) + "\" points=\"" + Points(legend.tabSample, top) + "\"/>\n";
+        layers.cut += Polyline("", LineStyle::Cut, legend.tabSample, top);
+        layers.mountain += Line({LineStyle::Mountain, legend.tabSample.back(), legend.tabSample.front()}, top);
     }
-    out += "\"/>\n<g fill=\"#000000\" stroke=\"none\">" + Caption(legend.tabName, top);
-    for (const NetCaption& line : legend.lines) out += Caption(line, top);
-    return out + "</g>\n</g>\n";
+    printed += Caption(legend.tabName, top);
+    for (const NetCaption& line : legend.lines) printed += Caption(line, top);
+    layers.print += printed + "</g>\n";
 }
 
-std::string Footer(const NetFooter& footer, double top) {
-    std::string out = "<g data-scale-bar=\"" + Fixed(footer.scaleBarMillimetres, 0) + "\">\n";
-    for (const NetLine& line : footer.scaleBar) out += Line(line, top);
-    out += "<g fill=\"#000000\">" + Caption(footer.length, top) + Caption(footer.caption, top);
-    return out + "</g>\n</g>\n";
+void Footer(const NetFooter& footer, double top, Layers& layers) {
+    layers.cut += "<g data-scale-bar=\"" + Fixed(footer.scaleBarMillimetres, 0) + "\">\n";
+    for (const NetLine& line : footer.scaleBar) layers.cut += Line(line, top);
+    layers.cut += "</g>\n";
+    layers.print += "<g " + std::string(TextStyle) + ">" + Caption(footer.length, top) +
+                    Caption(footer.caption, top) + "</g>\n";
 }
 
-std::string Page(const Net& net, int index, double top) {
+std::string Page(const Net& net, int index, double top, bool plotter) {
     const NetPage& page = net.pages[index];
     const std::string number = std::to_string(index + 1);
-    std::string out = "<g data-page=\"" + number + "\">\n";
-    out += "<rect data-paper=\"" + number + "\" x=\"0\" y=\"" + Fixed(top, 3) + "\" width=\"" +
-           Fixed(net.paperWidth, 3) + "\" height=\"" + Fixed(net.paperHeight, 3) +
-           "\" fill=\"#ffffff\" stroke=\"#c0c0c0\" stroke-width=\"0.2\"/>\n";
-    out += "<rect data-printable=\"" + number + "\" x=\"" + Fixed(net.margin, 3) + "\" y=\"" +
-           Fixed(top + net.margin, 3) + "\" width=\"" + Fixed(net.paperWidth - 2.0 * net.margin, 3) + "\" height=\"" +
-           Fixed(net.paperHeight - 2.0 * net.margin, 3) + "\" fill=\"none\" stroke=\"none\"/>\n";
-    out += "<g stroke=\"#000000\" stroke-width=\"" + Fixed(CutLineWidth, 2) + "\" stroke-linejoin=\"round\">\n";
+    Layers layers;
+    std::string& print = layers.print;
+    print += "<rect data-paper=\"" + number + "\" x=\"0\" y=\"" + Fixed(top, 3) + "\" width=\"" +
+             Fixed(net.paperWidth, 3) + "\" height=\"" + Fixed(net.paperHeight, 3) +
+             "\" fill=\"#ffffff\" stroke=\"#c0c0c0\" stroke-width=\"0.2\"/>\n";
+    print += "<rect data-printable=\"" + number + "\" x=\"" + Fixed(net.margin, 3) + "\" y=\"" +
+             Fixed(top + net.margin, 3) + "\" width=\"" + Fixed(net.paperWidth - 2.0 * net.margin, 3) +
+             "\" height=\"" + Fixed(net.paperHeight - 2.0 * net.margin, 3) + "\" fill=\"none\" stroke=\"none\"/>\n";
     const double grey[3] = {TabGrey, TabGrey, TabGrey};
+    print += "<g stroke=\"none\">\n";
     for (const NetTabDrawing& tab : page.tabs) {
-        out += "<polygon data-tab=\"" + std::to_string(tab.number) + "\" data-face=\"" + std::to_string(tab.face) +
-               "\" fill=\"" + Colour(grey) + "\" points=\"" + Points(tab.corners, top) + "\"/>\n";
+        print += "<polygon fill=\"" + Colour(grey) + "\" points=\"" + Points(tab.corners, top) + "\"/>\n";
     }
-    out += "</g>\n<g stroke=\"none\">\n";
     for (const NetFaceDrawing& face : page.faces) {
         double rgb[3];
         PrintedColour(net, face.plane, rgb);
-        out += "<polygon data-face=\"" + std::to_string(face.number) + "\" data-piece=\"" + std::to_string(face.piece) +
-               "\" data-copies=\"" + std::to_string(face.copies) + "\" data-mirrored=\"" +
-               std::to_string(face.mirrored) + "\" data-vertices=\"" + Numbers(face.vertices) + "\" data-facets=\"" +
-               Numbers(face.facets) + "\" fill=\"" + Colour(rgb) + "\" points=\"" + Points(face.corners, top) +
-               "\"/>\n";
+        print += "<polygon data-face=\"" + std::to_string(face.number) + "\" data-piece=\"" +
+                 std::to_string(face.piece) + "\" data-copies=\"" + std::to_string(face.copies) +
+                 "\" data-mirrored=\"" + std::to_string(face.mirrored) + "\" data-vertices=\"" +
+                 Numbers(face.vertices) + "\" data-facets=\"" + Numbers(face.facets) + "\" fill=\"" + Colour(rgb) +
+                 "\" points=\"" + Points(face.corners, top) + "\"/>\n";
     }
-    out += "</g>\n<g fill=\"none\" stroke-linecap=\"round\">\n";
-    for (const NetEdgeDrawing& edge : page.edges) out += EdgeElement(edge, top);
-    out += "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" text-anchor=\"middle\" fill=\"#000000\">\n";
+    print += "</g>\n";
+    // A tab is its three free sides, open where it hangs from its cut: the
+    // cut is drawn there as the tab's fold, and a cut along it would cut
+    // the tab off.
+    for (const NetTabDrawing& tab : page.tabs) {
+        layers.cut += Polyline(" data-tab=\"" + std::to_string(tab.number) + "\" data-face=\"" +
+                                   std::to_string(tab.face) + "\"",
+                               LineStyle::Cut, tab.corners, top);
+    }
+    for (const NetEdgeDrawing& edge : page.edges) {
+        layers.Of(edge.style) += Polyline(EdgeData(edge), edge.style, edge.points, top);
+        const std::vector<PagePoint> beyond = CutBeyondTab(page, edge);
+        if (!beyond.empty()) layers.cut += Polyline("", LineStyle::Cut, beyond, top);
+    }
+    print += "<g " + std::string(TextStyle) + " text-anchor=\"middle\">\n";
     for (const NetText& text : page.texts)
-        out += Text(text.at.x, text.at.y + top, text.size, text.turn, text.text, "middle");
-    out += "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" stroke=\"none\">\n";
-    if (index == 0) out += Legend(net.legend, top);
-    out += Footer(page.footer, top);
-    return out + "</g>\n</g>\n";
+        print += Text(text.at.x, text.at.y + top, text.size, text.turn, text.text, "middle");
+    print += "</g>\n";
+    // The legend's and the scale bar's lines are no part of the model: a
+    // plotter is given only the pieces.
+    if (!plotter) {
+        if (index == 0) Legend(net.legend, top, layers);
+        Footer(page.footer, top, layers);
+    }
+    const std::string lines = " fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+    std::string out = "<g data-page=\"" + number + "\" inkscape:groupmode=\"layer\" inkscape:label=\"page " +
+                      number + "\">\n";
+    // Printed under the lines, and left out for a plotter, which would cut
+    // or draw every path it is given.
+    if (!plotter) out += Layer("print", "", print);
+    out += Layer("cut", " stroke=\"" + std::string(CutColour) + "\"" + lines, layers.cut);
+    out += Layer("mountain fold", " stroke=\"" + std::string(MountainColour) + "\"" + lines, layers.mountain);
+    out += Layer("valley fold", " stroke=\"" + std::string(ValleyColour) + "\"" + lines, layers.valley);
+    return out + "</g>\n";
 }
 
 }  // namespace
 
-std::string NetSvg(const Net& net) {
+std::string NetSvg(const Net& net, bool plotter) {
     const double pages = static_cast<double>(net.pages.size());
     const double height = pages * net.paperHeight + (pages - 1.0) * PageSpacing;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Fixed(net.paperWidth, 3) + "mm\" height=\"" +
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"" + Fixed(net.paperWidth, 3) + "mm\" height=\"" +
            Fixed(height, 3) + "mm\" viewBox=\"0 0 " + Fixed(net.paperWidth, 3) + " " + Fixed(height, 3) + "\"";
     out += " data-caption=\"" + Escaped(net.caption) + "\" data-edge-mm=\"" + Fixed(net.edgeMillimetres, 3) +
            "\" data-mm-per-unit=\"" + Fixed(net.millimetresPerUnit, 12) + "\" data-area=\"" + Fixed(net.area, 6) +
@@ -186,7 +253,7 @@ std::string NetSvg(const Net& net) {
            std::to_string(net.pages.size()) + " " + net.paperName + " page" + (net.pages.size() == 1 ? "" : "s") +
            "</title>\n";
     for (std::size_t k = 0; k < net.pages.size(); ++k) {
-        out += Page(net, static_cast<int>(k), static_cast<double>(k) * (net.paperHeight + PageSpacing));
+        out += Page(net, static_cast<int>(k), static_cast<double>(k) * (net.paperHeight + PageSpacing), plotter);
     }
     return out + "</svg>\n";
 }

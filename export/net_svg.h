@@ -6,4 +6,6 @@
 
 #include "net/net.h"
 
-std::string NetSvg(const Net& net);
+// With `plotter`, only the pieces' cut and fold lines, in their layers: no
+// fills, text, legend or scale bar, which a plotter would cut or draw.
+std::string NetSvg(const Net& net, bool plotter);

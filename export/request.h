@@ -57,6 +57,8 @@ struct ExportRequest {
     Paper paper = Paper::A4;
     bool allCopies = true;
     bool fill = true;
+    // The SVG net for a cutting plotter: its cut and fold lines only.
+    bool plotter = false;
 };
 
 // Reads argv[1..]; on bad input returns false with one line in `error`

@@ -190,7 +190,7 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         for (const std::string& path : outputs.diagrams) files.push_back({path, diagram});
     }
     if (!outputs.netSvgs.empty()) {
-        const std::string svg = NetSvg(net);
+        const std::string svg = NetSvg(net, request.plotter);
         for (const std::string& path : outputs.netSvgs) files.push_back({path, svg});
     }
     if (RendersFrames(outputs)) {

@@ -139,6 +139,12 @@ void PaperSize(Paper paper, double& width, double& height);
 // print, or white with --no-fill.
 void PrintedColour(const Net& net, int plane, double rgb[3]);
 
+// A tabbed cut's run beyond its tab's base, where the tab hangs from only
+// part of the cut (along the first half, where a symmetry swaps the cut's
+// sides): from the base's end to the cut's end, cut there like any other
+// cut so that a plotter frees the piece. Empty when the tab spans the cut.
+std::vector<PagePoint> CutBeyondTab(const NetPage& page, const NetEdgeDrawing& edge);
+
 // How the lines are drawn, in millimetres, alike in the SVG and the PDF.
 inline constexpr double CutLineWidth = 0.3;
 inline constexpr double FoldLineWidth = 0.25;

@@ -55,6 +55,8 @@ TEST(CommandLineTest, BadInputIsRefusedWithOneLineAndNothingWritten) {
         {{"--sheet", "out.jpg"}, "bad --sheet 'out.jpg': the sheet is a picture"},
         {{"--preset", "26", "--paper", "a5", "--net", "out.svg"}, "bad --paper 'a5': give a4, a3 or letter"},
         {{"--preset", "26", "--net", "out.png"}, "bad --net 'out.png': the net as SVG is a file ending in .svg"},
+        {{"--preset", "26", "--plotter", "out.pdf"}, "--plotter is for the net as SVG: give --net FILE.svg"},
+        {{"--preset", "26", "--plotter", "out.svg"}, "--plotter is for the net as SVG"},
         {{"--tiles", "0,2r,13l", "--net", "out.svg"}, "'0,2r,13l' is not a closed surface"},
         {{"--preset", "8", "out.stl", "--net", "out.svg"}, "does not fit A4 paper at --edge-mm 50.0: give --edge-mm"},
         {{"--preset", "24", "missing/out.stl"}, "cannot write 'missing/out.stl': there is no folder 'missing'"},
@@ -142,8 +144,7 @@ TEST(CommandLineTest, HelpShowsEveryOptionWithAnExample) {
     for (const char* option : {"--preset", "--tiles", "--mirror", "--list", "--latitude", "--longitude",
                                "--distance", "--yaw", "--pitch", "--roll", "--clip", "--background", "--size",
                                "--sheet", "--edge-mm", "--face", "--net", "--paper", "--all-copies", "--each-kind-once",
-                               "--no-fill",
-                               "--help", "--version"}) {
+                               "--no-fill", "--plotter", "--help", "--version"}) {
         EXPECT_NE(run.out.find(std::string("  ") + option), std::string::npos) << option;
     }
     // Every option that does something has an example call or value next to it.
@@ -151,7 +152,7 @@ TEST(CommandLineTest, HelpShowsEveryOptionWithAnExample) {
                                 "morvat-export --preset 47 --mirror", "morvat-export --list",
                                 "morvat-export --sheet all.png", "--latitude 30", "--clip 66", "--size 1024x1024",
                                 "--edge-mm 30", "--background 75", "--net 26-net.svg", "--paper a3",
-                                "--each-kind-once --net"}) {
+                                "--each-kind-once --net", "--plotter --net"}) {
         EXPECT_NE(run.out.find(example), std::string::npos) << example;
     }
 }

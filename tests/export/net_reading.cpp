@@ -47,25 +47,28 @@ SvgNet ReadNet(const std::string& svg) {
     net.pieces = Integer(Attribute(svg, root, "data-pieces"));
     int page = -1;
     for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
-        if (svg.compare(at, 6, "<rect ") == 0 && !Attribute(svg, at, "data-printable").empty()) {
+        if (svg.compare(at, 6, "<rect ") == 0 && !Attribute(svg, at, "data-paper").empty()) {
+            net.paperTop.push_back(-std::strtod(Attribute(svg, at, "y").c_str(), nullptr));
+        } else if (svg.compare(at, 6, "<rect ") == 0 && !Attribute(svg, at, "data-printable").empty()) {
             const double x = std::strtod(Attribute(svg, at, "x").c_str(), nullptr);
             const double y = std::strtod(Attribute(svg, at, "y").c_str(), nullptr);
             const double w = std::strtod(Attribute(svg, at, "width").c_str(), nullptr);
             const double h = std::strtod(Attribute(svg, at, "height").c_str(), nullptr);
             net.printable.push_back({x, -y, x + w, -(y + h)});
             ++page;
-        } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-face").empty() &&
-                   Attribute(svg, at, "data-tab").empty()) {
+        } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-face").empty()) {
             net.faces.push_back({Integer(Attribute(svg, at, "data-face")), Integer(Attribute(svg, at, "data-piece")),
                                  Integer(Attribute(svg, at, "data-copies")), PointsOf(Attribute(svg, at, "points")),
                                  Integers(Attribute(svg, at, "data-vertices")),
-                                 Integers(Attribute(svg, at, "data-facets")), Attribute(svg, at, "fill")});
+                                 Integers(Attribute(svg, at, "data-facets")), Attribute(svg, at, "fill"),
+                                 Integer(Attribute(svg, at, "data-mirrored"))});
             net.pageOfFace.push_back(page);
-        } else if (svg.compare(at, 9, "<polygon ") == 0 && !Attribute(svg, at, "data-tab").empty()) {
+        } else if (svg.compare(at, 10, "<polyline ") == 0 && !Attribute(svg, at, "data-tab").empty()) {
             net.tabs.push_back({Integer(Attribute(svg, at, "data-tab")), Integer(Attribute(svg, at, "data-face")),
                                 PointsOf(Attribute(svg, at, "points"))});
             net.pageOfTab.push_back(page);
-        } else if (svg.compare(at, 10, "<polyline ") == 0) {
+        } else if (svg.compare(at, 10, "<polyline ") == 0 &&
+                   (!Attribute(svg, at, "data-fold").empty() || !Attribute(svg, at, "data-cut").empty())) {
             SvgEdge edge{};
             edge.fold = !Attribute(svg, at, "data-fold").empty();
             edge.points = PointsOf(Attribute(svg, at, "points"));
@@ -80,6 +83,7 @@ SvgNet ReadNet(const std::string& svg) {
                 edge.faces[0] = Integer(Attribute(svg, at, "data-face"));
                 edge.faces[1] = -1;
                 edge.number = Integer(Attribute(svg, at, "data-cut"));
+                edge.tabbed = Attribute(svg, at, "data-tabbed") == "1";
             }
             net.edges.push_back(edge);
         } else if (svg.compare(at, 6, "<text ") == 0) {
@@ -88,7 +92,7 @@ SvgNet ReadNet(const std::string& svg) {
             const double size = std::strtod(Attribute(svg, at, "font-size").c_str(), nullptr);
             const std::size_t start = svg.find('>', at) + 1;
             const double characters = static_cast<double>(svg.find('<', start) - start);
-            net.texts.push_back({{x, -y}, size * (0.4 * characters + 1.0)});
+            net.texts.push_back({{x, -y}, size * (0.4 * characters + 1.0), svg.substr(start, svg.find('<', start) - start)});
             net.pageOfText.push_back(page);
         } else if (svg.compare(at, 16, "<g data-scale-ba") == 0 && page == 0) {
             const std::size_t line = svg.find("<line ", at);
@@ -98,11 +102,9 @@ SvgNet ReadNet(const std::string& svg) {
                               -std::strtod(Attribute(svg, line, "y2").c_str(), nullptr)};
         }
     }
-    const std::size_t legend = svg.find("<g data-legend");
-    for (std::size_t at = svg.find("<line ", legend);
-         legend != std::string::npos && at < svg.find("</g>\n</g>", legend); at = svg.find("<line ", at + 1)) {
-        const std::size_t text = svg.find('>', svg.find("<text ", at)) + 1;
-        net.legendDashes[svg.substr(text, svg.find('<', text) - text)] = Attribute(svg, at, "stroke-dasharray");
+    for (std::size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1)) {
+        const std::string name = Attribute(svg, at, "data-sample");
+        if (!name.empty()) net.legendDashes[name] = Attribute(svg, at, "stroke-dasharray");
     }
     return net;
 }

@@ -25,6 +25,7 @@ struct SvgFace {
     std::vector<int> vertices;
     std::vector<int> facets;
     std::string fill;
+    int mirrored;
 };
 
 struct SvgEdge {
@@ -32,6 +33,7 @@ struct SvgEdge {
     double dihedral;
     int faces[2];  // a cut: its face and -1
     int number;
+    bool tabbed;  // a cut with its tab on this side
     std::vector<P2> points;
     std::string dashes;  // stroke-dasharray, "none" when not drawn
 };
@@ -50,8 +52,9 @@ struct Rect {
 };
 
 struct SvgText {
-    P2 at;
+    P2 at;         // the middle of its baseline
     double reach;  // about half its length, millimetres
+    std::string text;
 };
 
 struct SvgNet {
@@ -68,6 +71,7 @@ struct SvgNet {
     std::vector<SvgEdge> edges;
     std::vector<SvgTab> tabs;
     std::vector<Rect> printable;  // per page
+    std::vector<double> paperTop;  // per page: its paper's top edge, the SVG's y turned
     std::vector<int> pageOfFace;  // per faces entry
     std::vector<int> pageOfTab;
 };
