@@ -92,6 +92,20 @@ void Legend(cairo_t* cairo, const NetLegend& legend) {
     for (const NetCaption& line : legend.lines) Caption(cairo, line);
 }
 
+void Assembly(cairo_t* cairo, const NetAssembly& picture) {
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    for (const NetAssemblyFace& face : picture.faces) {
+        Path(cairo, face.corners, true);
+        cairo_set_source_rgb(cairo, face.shade, face.shade, face.shade);
+        cairo_fill_preserve(cairo);
+        cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
+        cairo_set_line_width(cairo, AssemblyLineWidth);
+        cairo_set_dash(cairo, nullptr, 0, 0.0);
+        cairo_stroke(cairo);
+        if (!face.letter.text.empty()) Caption(cairo, face.letter);
+    }
+}
+
 void Footer(cairo_t* cairo, const NetFooter& footer) {
     for (const NetLine& line : footer.scaleBar) Line(cairo, line);
     Caption(cairo, footer.length);
@@ -134,7 +148,10 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
     }
     cairo_set_dash(cairo, nullptr, 0, 0.0);
     for (const NetText& text : page.texts) Text(cairo, text.at, text.size, text.turn, text.text, true);
-    if (index == 0) Legend(cairo, net.legend);
+    if (index == 0) {
+        Legend(cairo, net.legend);
+        Assembly(cairo, net.assembly);
+    }
     Footer(cairo, page.footer);
 }
 

@@ -166,6 +166,21 @@ void Legend(const NetLegend& legend, double top, Layers& layers) {
     layers.print += printed + "</g>\n";
 }
 
+// Page 1's picture of the solid: printed only, it is no part of the model.
+std::string Assembly(const NetAssembly& picture, double top) {
+    std::string out = "<g data-assembly=\"1\" stroke=\"#000000\" stroke-width=\"" +
+                      Fixed(AssemblyLineWidth, 2) + "\" stroke-linejoin=\"round\">\n";
+    for (const NetAssemblyFace& face : picture.faces) {
+        const double grey[3] = {face.shade, face.shade, face.shade};
+        out += "<polygon fill=\"" + Colour(grey) + "\" points=\"" + Points(face.corners, top) + "\"/>\n";
+        if (!face.letter.text.empty()) {
+            out += "<g " + std::string(TextStyle) + " data-kind=\"" + Escaped(face.letter.text) + "\">" +
+                   Caption(face.letter, top) + "</g>\n";
+        }
+    }
+    return out + "</g>\n";
+}
+
 void Footer(const NetFooter& footer, double top, Layers& layers) {
     layers.cut += "<g data-scale-bar=\"" + Fixed(footer.scaleBarMillimetres, 0) + "\">\n";
     for (const NetLine& line : footer.scaleBar) layers.cut += Line(line, top);
@@ -220,7 +235,10 @@ std::string Page(const Net& net, int index, double top, bool plotter) {
     // The legend's and the scale bar's lines are no part of the model: a
     // plotter is given only the pieces.
     if (!plotter) {
-        if (index == 0) Legend(net.legend, top, layers);
+        if (index == 0) {
+            Legend(net.legend, top, layers);
+            layers.print += Assembly(net.assembly, top);
+        }
         Footer(page.footer, top, layers);
     }
     const std::string lines = " fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";

@@ -15,6 +15,7 @@ namespace {
 constexpr double MarginMillimetres = 10.0;
 constexpr double FooterHeight = 12.0;  // scale bar and the page's caption, every page
 constexpr double LegendHeight = 16.0;  // page 1
+constexpr double AssemblySide = 45.0;  // page 1's picture of the solid
 constexpr double PieceGap = 3.0;
 // A kind of piece more is one more drawing to print and to tell apart: it
 // is worth two pieces more to cut.
@@ -59,13 +60,6 @@ void ChooseCutting(const NetSurface& surface, const std::vector<NetSymmetry>& sy
             bestKinds = std::move(kinds);
         }
     }
-}
-
-std::string KindLetter(int kind) {
-    std::string letters;
-    for (int k = kind + 1; k > 0; k = (k - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));
-    return letters;
 }
 
 std::string CopiesText(int copies, int mirrored) {
@@ -176,9 +170,14 @@ std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net)
         marks.push_back(piece.marks);
         turns.push_back(piece.turn);
     }
-    const PackingRoom room{net.margin,        net.paperWidth - 2.0 * net.margin,
-                           PiecesTop(net, 0), PiecesTop(net, 1),
-                           PiecesBottom(net), PieceGap};
+    const double pictureEnd = net.assembly.side + PieceGap;
+    const PackingRoom room{net.margin,
+                           net.paperWidth - 2.0 * net.margin,
+                           PiecesTop(net, 0),
+                           PiecesTop(net, 1),
+                           PiecesBottom(net),
+                           PieceGap,
+                           {net.margin + pictureEnd, PiecesTop(net, 0) + pictureEnd}};
     return PackPieces(marks, turns, room);
 }
 
@@ -233,6 +232,13 @@ std::vector<Drawn> DrawPieces(const NetSurface& surface, const NetCutting& cutti
 
 }  // namespace
 
+std::string KindLetter(int kind) {
+    std::string letters;
+    for (int k = kind + 1; k > 0; k = (k - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (k - 1) % 26));
+    return letters;
+}
+
 void PaperSize(Paper paper, double& width, double& height) {
     // clang-format off
     const struct {
@@ -269,6 +275,10 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     net.paperName = PaperName(options.paper);
     net.area = SolidArea(mesh) * net.millimetresPerUnit * net.millimetresPerUnit;
     net.legend = Legend({net.margin, net.margin});
+    // Page 1's picture of the solid, at the top left of the pieces' room;
+    // its faces are drawn once the cutting is chosen.
+    net.assembly.topLeft = {net.margin, PiecesTop(net, 0)};
+    net.assembly.side = AssemblySide;
 
     const NetSurface surface = BuildNetSurface(mesh, net.millimetresPerUnit);
     // Every piece fits page 1, below the legend, so that no page is left
@@ -316,6 +326,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         const double sheet = (net.paperWidth - 2.0 * net.margin) * (PiecesBottom(net) - PiecesTop(net, 1));
         if (bestSheets <= static_cast<int>(std::ceil(area / sheet))) break;
     }
+    net.assembly = AssemblyPicture(surface, cutting, kinds, net.assembly.topLeft, net.assembly.side);
     net.kinds = kinds.kinds;
     net.pieces = cutting.pieces;
     if (!options.allCopies) {

@@ -100,6 +100,23 @@ struct NetLegend {
     std::vector<NetCaption> lines;
 };
 
+// One face of the solid in page 1's picture of it: its outline as seen,
+// its grey (0 black to 1 white), and the letter of the kind of piece it is
+// cut in (empty where the face shows too small for one).
+struct NetAssemblyFace {
+    std::vector<PagePoint> corners;
+    double shade = 1.0;
+    NetCaption letter;
+};
+
+// Page 1's picture of the solid to build, in a square of `side`
+// millimetres; its faces in the order they are drawn, the farthest first.
+struct NetAssembly {
+    PagePoint topLeft{};
+    double side = 0.0;
+    std::vector<NetAssemblyFace> faces;
+};
+
 struct NetPage {
     std::vector<NetFaceDrawing> faces;
     std::vector<NetEdgeDrawing> edges;
@@ -124,7 +141,8 @@ struct Net {
     // The share of the pages' printable area that the pieces and their tabs
     // cover, 0 to 1.
     double printedShare = 0.0;
-    NetLegend legend;   // on page 1
+    NetLegend legend;      // on page 1
+    NetAssembly assembly;  // on page 1
     std::vector<NetPage> pages;
 };
 
@@ -151,3 +169,4 @@ inline constexpr double FoldLineWidth = 0.25;
 inline constexpr double MountainDashes[] = {3.0, 1.0, 0.5, 1.0};  // dash, dot
 inline constexpr double ValleyDashes[] = {2.0, 1.2};
 inline constexpr double TabGrey = 0.9;
+inline constexpr double AssemblyLineWidth = 0.15;  // the picture of the solid's outlines

@@ -211,9 +211,19 @@ NetKinds FindKinds(const NetSurface& surface, const std::vector<NetSymmetry>& sy
 std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool half, double height);
 inline constexpr double TabHeight = 5.0;  // millimetres
 
+// The letter (A, B, ... Z, AA, ...) a kind of piece is named by.
+std::string KindLetter(int kind);
+
+// Page 1's picture of the solid, each face marked with its piece's kind's
+// letter, in the square of `side` millimetres from `topLeft`.
+NetAssembly AssemblyPicture(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds,
+                            PagePoint topLeft, double side);
+
 // Where pieces may be put on a page, in millimetres from its top-left
 // corner: across from `left`, `width` wide; down from `firstTop` on page 1
 // (below the legend) and `top` on the others, to `bottom`; `gap` apart.
+// On page 1 they keep off the box from (left, firstTop) to `firstTaken`
+// (the picture of the solid; none when it is there).
 struct PackingRoom {
     double left;
     double width;
@@ -221,6 +231,7 @@ struct PackingRoom {
     double top;
     double bottom;
     double gap;
+    PagePoint firstTaken;
 };
 
 // Where a piece goes: its page, its turn (radians, counter-clockwise), the

@@ -165,6 +165,7 @@ struct Sheet {
     int placesAcross = 0;  // how far right a piece's box may start, in cells
     int placesDown = 0;
     int freeCells = 0;
+    int pieces = 0;
     // Per shape's fingerprint, the place before which none fits (row, then
     // column): the sheet only fills, so a place refused stays refused.
     std::unordered_map<std::uint64_t, std::pair<int, int>> noneBefore;
@@ -197,6 +198,7 @@ void Put(Sheet& sheet, const Shape& shape, int x, int y) {
         }
     }
     sheet.freeCells -= shape.area;
+    ++sheet.pieces;
 }
 
 // The first place on the sheet, row by row, where the shape's box stays in
@@ -246,6 +248,14 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
         sheet.placesDown = static_cast<int>(std::floor((room.bottom - top) / Cell));
         sheet.cells = Grid(sheet.placesAcross + 2 + 2 * grown, sheet.placesDown + 2 + 2 * grown);
         sheet.freeCells = sheet.placesAcross * sheet.placesDown;
+        if (page == 0) {
+            const int across = static_cast<int>(std::ceil((room.firstTaken.x - room.left) / Cell));
+            const int down = static_cast<int>(std::ceil((room.firstTaken.y - room.firstTop) / Cell));
+            for (int y = 0; y < down && y < sheet.placesDown; ++y) {
+                for (int x = 0; x < across && x < sheet.placesAcross; ++x) sheet.cells.Set(grown + x, grown + y);
+            }
+            sheet.freeCells -= std::max(0, across) * std::max(0, down);
+        }
         return sheet;
     };
     std::vector<Sheet> sheets;
@@ -273,7 +283,7 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
                     bestY = y;
                 }
             }
-            const bool emptySheet = sheet.freeCells == sheet.placesAcross * sheet.placesDown;
+            const bool emptySheet = sheet.pieces == 0;
             if (best < 0 && !emptySheet) continue;
             // A piece that fits no empty page in any of its turns (its tabs
             // reach past the room the cutting allowed for) is put where its

@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,55 @@ TEST(NetTest, EveryCopyIsDrawnAsOftenAsItsKindCounts) {
         const std::size_t pages = net.printable.size();
         const std::regex report("net of '[^']*': " + std::to_string(pages) + " (A4|A3|letter) sheets?, the pieces covering [0-9]+ % of their printable area\n");
         EXPECT_TRUE(std::regex_match(all.out, report)) << all.out;
+    }
+}
+
+// Page 1 shows the solid to build, each kind's letter on its faces, with no
+// piece drawn over the picture.
+TEST(NetTest, PageOneShowsTheSolidWithEachKindsLetter) {
+    const std::regex kindLabel("\u00b7 ([A-Z]+) \u00d7");
+    for (const NetCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        ASSERT_EQ(RunTool(With(c.selection, {"--each-kind-once", "--net", "kinds.svg"}), folder.Path("")).exitCode, 0);
+        const std::string svg = ReadFile(folder.Path("kinds.svg"));
+        std::set<std::string> kinds;
+        for (std::sregex_iterator it(svg.begin(), svg.end(), kindLabel), end; it != end; ++it) kinds.insert((*it)[1]);
+        const std::size_t picture = svg.find("<g data-assembly=\"1\"");
+        ASSERT_NE(picture, std::string::npos);
+        ASSERT_LT(picture, svg.find("data-page=\"2\""));
+        const std::size_t end = svg.find("</g>\n</g>", picture);
+        std::set<std::string> shown;
+        double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+        int faces = 0;
+        for (std::size_t at = svg.find('<', picture); at < end; at = svg.find('<', at + 1)) {
+            if (svg.compare(at, 9, "<polygon ") == 0) {
+                ++faces;
+                std::istringstream points(Attribute(svg, at, "points"));
+                double x = 0.0;
+                double y = 0.0;
+                char comma = 0;
+                while (points >> x >> comma >> y) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            const std::string kind = Attribute(svg, at, "data-kind");
+            if (!kind.empty()) shown.insert(kind);
+        }
+        EXPECT_GT(faces, 3);
+        EXPECT_EQ(shown, kinds);
+        // The pieces on page 1 keep off the picture.
+        const SvgNet net = ReadNet(svg);
+        for (std::size_t f = 0; f < net.faces.size(); ++f) {
+            if (net.pageOfFace[f] != 0) continue;
+            for (const P2& p : net.faces[f].corners) {
+                EXPECT_FALSE(p.x > left && p.x < right && -p.y > top && -p.y < bottom)
+                    << "face " << net.faces[f].id << " lies in the picture of the solid";
+            }
+        }
     }
 }
 
