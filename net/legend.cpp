@@ -1,6 +1,7 @@
 // What every page carries besides the pieces: the footer with its scale bar
 // and caption, page 1's legend, and the colours faces are printed in. Laid
 // out here once, so that the SVG and the PDF print the same marks.
+#include <cmath>
 #include <cstdio>
 
 #include "geometry/model.h"
@@ -83,6 +84,14 @@ NetFooter Footer(const Net& net, int page, PagePoint topLeft) {
 
 void PrintedColour(const Net& net, int plane, double rgb[3]) {
     // A third of the viewer's colour on white: every plane still tells from
-    // its neighbours, and the lines and numbers stay readable on it.
-    for (int c = 0; c < 3; ++c) rgb[c] = net.fill ? 1.0 - (1.0 - FaceColors[plane][c]) / 3.0 : 1.0;
+    // its neighbours, and the lines and numbers stay readable on it. A plane
+    // that comes out as light a grey as the tabs (the viewer's mid grey)
+    // takes half its colour instead, so that a face never passes for a tab.
+    double distance = 0.0;
+    for (int c = 0; c < 3; ++c) {
+        rgb[c] = net.fill ? 1.0 - (1.0 - FaceColors[plane][c]) / 3.0 : 1.0;
+        distance += (rgb[c] - TabGrey) * (rgb[c] - TabGrey);
+    }
+    if (!net.fill || std::sqrt(distance) >= ClearlyOtherColour) return;
+    for (int c = 0; c < 3; ++c) rgb[c] = 1.0 - (1.0 - FaceColors[plane][c]) / 2.0;
 }

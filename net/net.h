@@ -169,4 +169,7 @@ inline constexpr double FoldLineWidth = 0.25;
 inline constexpr double MountainDashes[] = {3.0, 1.0, 0.5, 1.0};  // dash, dot
 inline constexpr double ValleyDashes[] = {2.0, 1.2};
 inline constexpr double TabGrey = 0.9;
+// How far apart (red, green and blue from 0 to 1, the straight distance)
+// a face's fill stands from the tabs' grey at least.
+inline constexpr double ClearlyOtherColour = 0.15;
 inline constexpr double AssemblyLineWidth = 0.15;  // the picture of the solid's outlines

@@ -76,4 +76,23 @@ TEST(NetFacesTest, EveryPresetsFacesKeepTheirShapeAndShareEachEdgeOnce) {
     }
 }
 
+// Every plane's printed fill stands clearly apart from the tabs' grey (the
+// viewer's mid grey printed at a third came within 0.12 of it), and with
+// --no-fill every face is white.
+TEST(NetFacesTest, NoPlanesFillPassesForATab) {
+    Net net;
+    for (int plane = 0; plane < 20; ++plane) {
+        double rgb[3];
+        net.fill = true;
+        PrintedColour(net, plane, rgb);
+        const double distance = std::sqrt((rgb[0] - TabGrey) * (rgb[0] - TabGrey) +
+                                          (rgb[1] - TabGrey) * (rgb[1] - TabGrey) +
+                                          (rgb[2] - TabGrey) * (rgb[2] - TabGrey));
+        EXPECT_GE(distance, ClearlyOtherColour) << "plane " << plane;
+        net.fill = false;
+        PrintedColour(net, plane, rgb);
+        EXPECT_EQ(rgb[0] + rgb[1] + rgb[2], 3.0) << "plane " << plane;
+    }
+}
+
 }  // namespace
