@@ -116,6 +116,7 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
     for (const NetText& text : page.texts) Text(cairo, text.at, text.size, text.turn, text.text, true);
     if (index == 0) Legend(cairo, net.legend);
     Footer(cairo, page.footer);
+    for (const NetCaption& note : page.notes) Caption(cairo, note);
 }
 
 bool DrawPdf(const Net& net, std::string& bytes) {

@@ -166,6 +166,8 @@ std::string Page(const Net& net, int index, double top) {
     out += "</g>\n<g font-family=\"DejaVu Sans, sans-serif\" stroke=\"none\">\n";
     if (index == 0) out += Legend(net.legend, top);
     out += Footer(page.footer, top);
+    for (const NetCaption& note : page.notes)
+        out += "<g data-note=\"1\" fill=\"#000000\">" + Caption(note, top) + "</g>\n";
     return out + "</g>\n</g>\n";
 }
 

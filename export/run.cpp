@@ -168,6 +168,12 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         options.fill = request.fill;
         options.caption = request.caption + (request.mirror ? " mirrored" : "");
         if (!BuildNet(mesh, options, net, error)) return Complain(error, ExitBadInput);
+        if (!net.untabbedCuts.empty()) {
+            std::string cuts;
+            for (const int cut : net.untabbedCuts) cuts += (cuts.empty() ? "" : ", ") + std::to_string(cut);
+            std::fprintf(stderr, "morvat-export: warning: no glue tab fits cut%s %s of the net of '%s'\n",
+                         net.untabbedCuts.size() == 1 ? "" : "s", cuts.c_str(), options.caption.c_str());
+        }
     }
     if (!outputs.meshes.empty() && mesh.openEdges > 0) {
         std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",

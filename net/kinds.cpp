@@ -65,6 +65,17 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
             sideSets.JoinInto(sideSets.Root(2 * e + 1), sideSets.Root(2 * image + 1 - turned));
         }
     }
+    // The lowest face on each set of sides: what breaks a tie between a
+    // class's two sides, being the same in the mirror image of the surface,
+    // where the edges are numbered in another order.
+    std::vector<int> lowestFace(2 * edgeCount, static_cast<int>(surface.faces.size()));
+    for (int e = 0; e < edgeCount; ++e) {
+        if (cutting.fold[e]) continue;
+        for (int k = 0; k < 2; ++k) {
+            int& lowest = lowestFace[sideSets.Root(2 * e + k)];
+            lowest = std::min(lowest, surface.edges[e].faces[k]);
+        }
+    }
     kinds.cutClass.assign(edgeCount, -1);
     kinds.tabSide.assign(edgeCount, -1);
     std::vector<int> classOfRoot(edgeCount, -1);
@@ -75,14 +86,19 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
         int& number = classOfRoot[edgeSets.Root(e)];
         if (number < 0) {
             number = classes++;
-            // The first edge of the class chooses the side with the larger tab.
+            // The first edge of the class offers first the side with the
+            // larger tab.
             int side = 0;
             if (sideSets.Root(2 * e) == sideSets.Root(2 * e + 1)) {
                 side = BothHalves;
             } else {
-                const double on0 = std::fabs(PolygonArea(TabShape(surface, e, 0, false, TabHeight)));
-                const double on1 = std::fabs(PolygonArea(TabShape(surface, e, 1, false, TabHeight)));
-                side = on1 > on0 + PaperTolerance ? 1 : 0;
+                const double on0 = std::fabs(PolygonArea(TabShape(surface, e, 0, WholeRun, TabHeight)));
+                const double on1 = std::fabs(PolygonArea(TabShape(surface, e, 1, WholeRun, TabHeight)));
+                const bool tie = std::fabs(on1 - on0) <= PaperTolerance;
+                side = on1 > on0 + PaperTolerance ||
+                               (tie && lowestFace[sideSets.Root(2 * e + 1)] < lowestFace[sideSets.Root(2 * e)])
+                           ? 1
+                           : 0;
             }
             tabbedSideRoot.push_back(side == BothHalves ? -1 : sideSets.Root(2 * e + side));
         }

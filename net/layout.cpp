@@ -195,6 +195,26 @@ void LayOut(std::vector<Drawn>& pieces, Net& net) {
     }
 }
 
+// The cuts no tab fits, by number, in the net and under the footer of each
+// page they are on. Numbered by class, or by edge when `cutClass` is empty.
+void NoteUntabbedCuts(const NetTabs& tabs, const std::vector<int>& cutClass, const std::map<int, int>& numbers,
+                      Net& net, PagePoint footerTopLeft) {
+    for (const int e : tabs.untabbed) net.untabbedCuts.push_back(numbers.at(cutClass.empty() ? e : cutClass[e]));
+    std::sort(net.untabbedCuts.begin(), net.untabbedCuts.end());
+    net.untabbedCuts.erase(std::unique(net.untabbedCuts.begin(), net.untabbedCuts.end()), net.untabbedCuts.end());
+    for (NetPage& page : net.pages) {
+        std::vector<int> here;
+        for (const NetEdgeDrawing& edge : page.edges) {
+            if (edge.mark == EdgeMark::Cut &&
+                std::binary_search(net.untabbedCuts.begin(), net.untabbedCuts.end(), edge.number))
+                here.push_back(edge.number);
+        }
+        std::sort(here.begin(), here.end());
+        here.erase(std::unique(here.begin(), here.end()), here.end());
+        if (!here.empty()) page.notes.push_back(UntabbedNote(here, footerTopLeft));
+    }
+}
+
 }  // namespace
 
 void PaperSize(Paper paper, double& width, double& height) {
@@ -243,6 +263,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     NetCutting cutting;
     NetKinds kinds;
     ChooseCutting(surface, symmetries, room, cutting, kinds);
+    const NetTabs tabs = ChooseTabs(surface, cutting, kinds, options.allCopies);
     net.kinds = kinds.kinds;
     net.pieces = cutting.pieces;
 
@@ -260,9 +281,10 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
             std::string label = options.caption + " \u00b7 " + KindLetter(kind) + " ";
             label += options.allCopies ? std::to_string(copy + 1) + "/" + std::to_string(kinds.copies[kind])
                                        : CopiesText(kinds.copies[kind], kinds.mirrored[kind]);
-            Drawn piece{MarkPiece(surface, cutting, kinds, piecesOfKind[kind][copy], label, options.allCopies, numbers),
-                        0.0,
-                        {}};
+            Drawn piece{
+                MarkPiece(surface, cutting, kinds, tabs, piecesOfKind[kind][copy], label, options.allCopies, numbers),
+                0.0,
+                {}};
             for (NetFaceDrawing& face : piece.marks.faces) {
                 face.piece = static_cast<int>(drawn.size()) + 1;
                 face.copies = options.allCopies ? 1 : kinds.copies[kind];
@@ -278,5 +300,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         net.pages[page].footer =
             Footer(net, static_cast<int>(page), {net.margin, net.paperHeight - net.margin - FooterHeight});
     }
+    NoteUntabbedCuts(tabs, options.allCopies ? std::vector<int>{} : kinds.cutClass, numbers, net,
+                     {net.margin, net.paperHeight - net.margin - FooterHeight});
     return true;
 }

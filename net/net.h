@@ -106,6 +106,9 @@ struct NetPage {
     std::vector<NetTabDrawing> tabs;
     std::vector<NetText> texts;
     NetFooter footer;
+    // Under the footer's caption: the cuts on the page that no glue tab
+    // fits, to be glued another way.
+    std::vector<NetCaption> notes;
 };
 
 struct Net {
@@ -123,6 +126,7 @@ struct Net {
     double area = 0.0;  // of the model's surface, square millimetres
     NetLegend legend;   // on page 1
     std::vector<NetPage> pages;
+    std::vector<int> untabbedCuts;  // the numbers of the cuts no glue tab fits, in order
 };
 
 // Lays out the net of `mesh`; false with one line in `error` when the mesh
