@@ -117,7 +117,7 @@ std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, TabS
     // at the corner it leans away from, so that the tab stays inside the
     // partner there however far along the run it starts. A half's middle
     // end is far from any corner.
-    double angleA = std::min(TabAngle, 0.9 * CornerAngle(partner, from));
+    double angleA = span.start >= 0.5 ? TabAngle : std::min(TabAngle, 0.9 * CornerAngle(partner, from));
     double angleB = span.end <= 0.5 ? TabAngle : std::min(TabAngle, 0.9 * CornerAngle(partner, to));
     angleA = std::min(angleA, std::numbers::pi / 2.0);
     angleB = std::min(angleB, std::numbers::pi / 2.0);

@@ -216,6 +216,7 @@ struct TabSpan {
 };
 inline constexpr TabSpan WholeRun{0.0, 1.0};
 inline constexpr TabSpan FirstHalf{0.0, 0.5};
+inline constexpr TabSpan SecondHalf{0.5, 1.0};
 
 // The glue tab on one side of a cut edge, in that side's face's own frame:
 // a trapezoid outside the face over `span` of the run, at most `height`

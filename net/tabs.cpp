@@ -135,14 +135,28 @@ std::vector<TabPlace> Places(const CutGroup& group, bool firstSide, TabSpan span
     return places;
 }
 
+// Which half of its run each side of the group's cuts takes: both sides
+// the same half as each runs the cut, so that the halves meet end to end.
+// The half where the side offered first has the larger tab; the mirror
+// image of the surface runs every cut the other way, and so chooses the
+// mirror image of this half.
+TabSpan HalfToTake(const NetSurface& surface, const CutGroup& group) {
+    const int side = group.firstSide[0] == BothHalves ? 0 : group.firstSide[0];
+    const int e = group.edges[0];
+    const double first = std::fabs(PolygonArea(TabShape(surface, e, side, FirstHalf, TabHeight)));
+    const double second = std::fabs(PolygonArea(TabShape(surface, e, side, SecondHalf, TabHeight)));
+    return second > first + PaperTolerance ? SecondHalf : FirstHalf;
+}
+
 // A whole tab on the side offered first, else on the other, at the largest
 // size either takes; else half a tab on each side that takes one.
-void TabGroup(TabPlacer& placer, const CutGroup& group) {
+void TabGroup(TabPlacer& placer, const NetSurface& surface, const CutGroup& group) {
+    const TabSpan half = HalfToTake(surface, group);
     if (group.firstSide[0] == BothHalves) {
         std::vector<TabPlace> places;
         for (const int e : group.edges) {
-            places.push_back({e, 0, FirstHalf});
-            places.push_back({e, 1, FirstHalf});
+            places.push_back({e, 0, half});
+            places.push_back({e, 1, half});
         }
         placer.PlaceAtAnySize(places);
         return;
@@ -152,7 +166,7 @@ void TabGroup(TabPlacer& placer, const CutGroup& group) {
             if (placer.PlaceAll(Places(group, first, Narrowed(WholeRun, size.inset)), size.height)) return;
         }
     }
-    for (const bool first : {true, false}) placer.PlaceAtAnySize(Places(group, first, FirstHalf));
+    for (const bool first : {true, false}) placer.PlaceAtAnySize(Places(group, first, half));
 }
 
 }  // namespace
@@ -209,7 +223,7 @@ NetTabs ChooseTabs(const NetSurface& surface, const NetCutting& cutting, const N
     std::stable_sort(groups.begin(), groups.end(),
                      [&](const CutGroup& a, const CutGroup& b) { return order(a) < order(b); });
     TabPlacer placer(surface, cutting, tabs);
-    for (const CutGroup& group : groups) TabGroup(placer, group);
+    for (const CutGroup& group : groups) TabGroup(placer, surface, group);
     for (int e = 0; e < edgeCount; ++e) {
         if (!cutting.fold[e] && tabs.shape[e][0].empty() && tabs.shape[e][1].empty()) tabs.untabbed.push_back(e);
     }

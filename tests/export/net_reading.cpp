@@ -37,7 +37,6 @@ std::vector<P2> PointsOf(const std::string& text) {
 
 }  // namespace
 
-
 SvgNet ReadNet(const std::string& svg) {
     SvgNet net;
     const std::size_t root = svg.find("<svg ");
@@ -80,6 +79,7 @@ SvgNet ReadNet(const std::string& svg) {
                 edge.faces[0] = Integer(Attribute(svg, at, "data-face"));
                 edge.faces[1] = -1;
                 edge.number = Integer(Attribute(svg, at, "data-cut"));
+                edge.tabbed = Attribute(svg, at, "data-tabbed") == "1";
             }
             net.edges.push_back(edge);
         } else if (svg.compare(at, 6, "<text ") == 0) {
@@ -90,6 +90,9 @@ SvgNet ReadNet(const std::string& svg) {
             const double characters = static_cast<double>(svg.find('<', start) - start);
             net.texts.push_back({{x, -y}, size * (0.4 * characters + 1.0)});
             net.pageOfText.push_back(page);
+        } else if (svg.compare(at, 13, "<g data-note=") == 0) {
+            const std::size_t start = svg.find('>', svg.find("<text ", at)) + 1;
+            net.notes.push_back(svg.substr(start, svg.find('<', start) - start));
         } else if (svg.compare(at, 16, "<g data-scale-ba") == 0 && page == 0) {
             const std::size_t line = svg.find("<line ", at);
             net.scaleBarFrom = {std::strtod(Attribute(svg, line, "x1").c_str(), nullptr),

@@ -34,6 +34,7 @@ struct SvgEdge {
     int number;
     std::vector<P2> points;
     std::string dashes;  // stroke-dasharray, "none" when not drawn
+    bool tabbed;         // a cut with a glue tab on this side
 };
 
 struct SvgTab {
@@ -70,6 +71,7 @@ struct SvgNet {
     std::vector<Rect> printable;  // per page
     std::vector<int> pageOfFace;  // per faces entry
     std::vector<int> pageOfTab;
+    std::vector<std::string> notes;  // the pages' notes, as printed
 };
 
 struct V3 {
