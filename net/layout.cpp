@@ -263,7 +263,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     NetCutting cutting;
     NetKinds kinds;
     ChooseCutting(surface, symmetries, room, cutting, kinds);
-    const NetTabs tabs = ChooseTabs(surface, cutting, kinds, options.allCopies);
+    const NetTabs tabs = ChooseTabs(surface, symmetries, cutting, kinds, options.allCopies);
     net.kinds = kinds.kinds;
     net.pieces = cutting.pieces;
 

@@ -217,6 +217,7 @@ struct TabSpan {
 inline constexpr TabSpan WholeRun{0.0, 1.0};
 inline constexpr TabSpan FirstHalf{0.0, 0.5};
 inline constexpr TabSpan SecondHalf{0.5, 1.0};
+inline constexpr TabSpan CentredHalf{0.25, 0.75};
 
 // The glue tab on one side of a cut edge, in that side's face's own frame:
 // a trapezoid outside the face over `span` of the run, at most `height`
@@ -242,7 +243,8 @@ struct NetTabs {
 // other, then lower and narrower ones, then half a tab on each side. Decided
 // for a whole cut class at once, so that a piece drawn once stands for its
 // copies; with `everyCutItsOwn` for each cut alone.
-NetTabs ChooseTabs(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, bool everyCutItsOwn);
+NetTabs ChooseTabs(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting,
+                   const NetKinds& kinds, bool everyCutItsOwn);
 
 // One piece as drawn, in its own frame turned y down (PageFromPaper), which
 // the layout only turns and shifts onto a page: its faces, folds, cuts with

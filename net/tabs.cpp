@@ -49,6 +49,14 @@ int LargerSide(const NetSurface& surface, int edge) {
 struct CutGroup {
     std::vector<int> edges;
     std::vector<int> firstSide;
+    // Per edge: whether only a reflection takes the first edge onto it. Such
+    // a copy is the first one turned over, which runs the cut the other way:
+    // its half tabs are on the other half of its run.
+    std::vector<bool> turnedOver;
+    // Whether a reflection also takes the first edge onto itself (or onto a
+    // copy a rotation reaches): no half of the run is then the same on every
+    // copy, and a half tab is centred on the cut, where every copy has it.
+    bool centred = false;
 };
 
 // One tab to place: a side of a cut, over a span of it.
@@ -126,11 +134,18 @@ private:
     std::vector<std::vector<std::vector<Point2>>> underFace_;  // per face: the tabs glued under it, in its frame
 };
 
-std::vector<TabPlace> Places(const CutGroup& group, bool firstSide, TabSpan span) {
+// The half of its run a copy takes, for the half the first edge takes.
+TabSpan HalfOf(const CutGroup& group, std::size_t k, TabSpan half) {
+    if (group.centred) return CentredHalf;
+    if (!group.turnedOver[k]) return half;
+    return half.start == FirstHalf.start ? SecondHalf : FirstHalf;
+}
+
+std::vector<TabPlace> Places(const CutGroup& group, bool firstSide, TabSpan span, bool halves) {
     std::vector<TabPlace> places;
     for (std::size_t k = 0; k < group.edges.size(); ++k) {
         const int side = firstSide ? group.firstSide[k] : 1 - group.firstSide[k];
-        places.push_back({group.edges[k], side, span});
+        places.push_back({group.edges[k], side, halves ? HalfOf(group, k, span) : span});
     }
     return places;
 }
@@ -154,19 +169,19 @@ void TabGroup(TabPlacer& placer, const NetSurface& surface, const CutGroup& grou
     const TabSpan half = HalfToTake(surface, group);
     if (group.firstSide[0] == BothHalves) {
         std::vector<TabPlace> places;
-        for (const int e : group.edges) {
-            places.push_back({e, 0, half});
-            places.push_back({e, 1, half});
+        for (std::size_t k = 0; k < group.edges.size(); ++k) {
+            places.push_back({group.edges[k], 0, HalfOf(group, k, half)});
+            places.push_back({group.edges[k], 1, HalfOf(group, k, half)});
         }
         placer.PlaceAtAnySize(places);
         return;
     }
     for (const TabSize& size : TabSizes) {
         for (const bool first : {true, false}) {
-            if (placer.PlaceAll(Places(group, first, Narrowed(WholeRun, size.inset)), size.height)) return;
+            if (placer.PlaceAll(Places(group, first, Narrowed(WholeRun, size.inset), false), size.height)) return;
         }
     }
-    for (const bool first : {true, false}) placer.PlaceAtAnySize(Places(group, first, half));
+    for (const bool first : {true, false}) placer.PlaceAtAnySize(Places(group, first, half, true));
 }
 
 }  // namespace
@@ -184,7 +199,8 @@ std::vector<Point2> TabUnderFace(const NetSurface& surface, int edge, int side, 
         tab);
 }
 
-NetTabs ChooseTabs(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, bool everyCutItsOwn) {
+NetTabs ChooseTabs(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting,
+                   const NetKinds& kinds, bool everyCutItsOwn) {
     const int edgeCount = static_cast<int>(surface.edges.size());
     NetTabs tabs;
     tabs.shape.resize(edgeCount);
@@ -194,7 +210,7 @@ NetTabs ChooseTabs(const NetSurface& surface, const NetCutting& cutting, const N
         if (cutting.fold[e]) continue;
         if (everyCutItsOwn) {
             const int side = kinds.tabSide[e] == BothHalves ? LargerSide(surface, e) : kinds.tabSide[e];
-            groups.push_back({{e}, {side}});
+            groups.push_back({{e}, {side}, {false}});
             continue;
         }
         const int cutClass = kinds.cutClass[e];
@@ -205,6 +221,17 @@ NetTabs ChooseTabs(const NetSurface& surface, const NetCutting& cutting, const N
         }
         groups[groupOfClass[cutClass]].edges.push_back(e);
         groups[groupOfClass[cutClass]].firstSide.push_back(kinds.tabSide[e]);
+    }
+    if (!everyCutItsOwn) {
+        std::vector<int> byRotation(edgeCount, 0);  // 1: a rotation reaches it, 2: a reflection, 3: both
+        for (CutGroup& group : groups) {
+            for (const int s : kinds.symmetries)
+                byRotation[symmetries[s].edgeImage[group.edges[0]]] |= symmetries[s].rotation ? 1 : 2;
+            for (const int e : group.edges) {
+                group.turnedOver.push_back(byRotation[e] == 2);
+                group.centred = group.centred || byRotation[e] == 3;
+            }
+        }
     }
     // The longest cuts first, which most want a tab; among equals by their
     // faces, which the mirror image numbers alike, where it numbers the edges

@@ -1,0 +1,111 @@
+// The glue tabs chosen for a cutting: every cut tabbed unless listed as
+// untabbed, no tab on its own piece's faces or tabs, none overlapping
+// another glued under the same face, and, decided per cut class, alike on
+// every copy a drawing stands for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tests/net/net_fixtures.h"
+
+namespace {
+
+// A cutting as the net chooses it for A4: the first of the symmetric ones
+// that the tests of the cutting use.
+struct Cut {
+    NetSurface surface;
+    std::vector<NetSymmetry> symmetries;
+    NetCutting cutting;
+    NetKinds kinds;
+};
+
+Cut CutPreset(const char* caption, std::size_t group) {
+    Cut cut{PresetSurface(caption, 50.0), {}, {}, {}};
+    cut.symmetries = SurfaceSymmetries(cut.surface);
+    const std::vector<std::vector<int>> groups = CuttingGroups(cut.symmetries);
+    cut.cutting =
+        CutSurface(cut.surface, cut.symmetries, groups[std::min(group, groups.size() - 1)], A4Room, FoldOrder::Longest);
+    cut.kinds = FindKinds(cut.surface, cut.symmetries, cut.cutting);
+    return cut;
+}
+
+double Area(const std::vector<Point2>& polygon) { return std::fabs(PolygonArea(polygon)); }
+
+void ExpectTabsHoldTheirRules(const Cut& cut, const NetTabs& tabs) {
+    const NetSurface& surface = cut.surface;
+    const int edgeCount = static_cast<int>(surface.edges.size());
+    std::vector<std::vector<std::vector<Point2>>> onPiece(cut.cutting.pieces);
+    std::vector<std::vector<std::pair<int, std::vector<Point2>>>> underFace(surface.faces.size());
+    for (int f = 0; f < static_cast<int>(surface.faces.size()); ++f) {
+        for (const std::vector<Point2>& part : surface.faces[f].convexParts)
+            onPiece[cut.cutting.pieceOfFace[f]].push_back(Moved(cut.cutting.placement[f], part));
+    }
+    for (int e = 0; e < edgeCount; ++e) {
+        const bool listed = std::find(tabs.untabbed.begin(), tabs.untabbed.end(), e) != tabs.untabbed.end();
+        const bool tabbed = !tabs.shape[e][0].empty() || !tabs.shape[e][1].empty();
+        if (cut.cutting.fold[e]) {
+            EXPECT_FALSE(tabbed || listed) << "fold " << e;
+            continue;
+        }
+        EXPECT_NE(tabbed, listed) << "cut " << e;
+        for (int side = 0; side < 2; ++side) {
+            const std::vector<Point2>& tab = tabs.shape[e][side];
+            if (tab.empty()) continue;
+            EXPECT_GT(Area(tab), 0.5) << "cut " << e;
+            const int face = surface.edges[e].faces[side];
+            const std::vector<Point2> onPaper = Moved(cut.cutting.placement[face], tab);
+            for (const std::vector<Point2>& other : onPiece[cut.cutting.pieceOfFace[face]])
+                ASSERT_FALSE(ConvexOverlap(onPaper, other)) << "tab of cut " << e << " on its piece";
+            onPiece[cut.cutting.pieceOfFace[face]].push_back(onPaper);
+            const std::vector<Point2> under = TabUnderFace(surface, e, side, tab);
+            for (const auto& [other, shape] : underFace[surface.edges[e].faces[1 - side]])
+                ASSERT_FALSE(ConvexOverlap(under, shape)) << "tabs of cuts " << e << " and " << other;
+            underFace[surface.edges[e].faces[1 - side]].push_back({e, under});
+        }
+    }
+}
+
+TEST(NetTabsTest, EveryCutTabbedOrListedAndNoTabsOverlap) {
+    // Presets whose tabs crowded one another under a face, or found no room
+    // on the side first offered.
+    for (const char* caption : {"1: A", "3: C", "47: Ef1r", "52: De2f1rf2", "55: De2f1rf2g1", "59: Ef1rf2g2"}) {
+        for (const std::size_t group : {std::size_t{0}, std::size_t{99}}) {
+            SCOPED_TRACE(std::string(caption) + " group " + std::to_string(group));
+            const Cut cut = CutPreset(caption, group);
+            if (cut.surface.faces.empty()) continue;
+            for (const bool everyCut : {false, true}) {
+                const NetTabs tabs = ChooseTabs(cut.surface, cut.symmetries, cut.cutting, cut.kinds, everyCut);
+                ExpectTabsHoldTheirRules(cut, tabs);
+                EXPECT_LT(tabs.untabbed.size(), 4U);
+            }
+        }
+    }
+}
+
+// Decided per cut class, a symmetry of the cutting takes each tab onto a tab
+// of the same size: the piece drawn once stands for its copies.
+TEST(NetTabsTest, ACutClassIsTabbedAlikeOnEveryCopy) {
+    for (const char* caption : {"1: A", "17: g2", "47: Ef1r"}) {
+        SCOPED_TRACE(caption);
+        const Cut cut = CutPreset(caption, 99);
+        const NetTabs tabs = ChooseTabs(cut.surface, cut.symmetries, cut.cutting, cut.kinds, false);
+        ExpectTabsHoldTheirRules(cut, tabs);
+        for (int e = 0; e < static_cast<int>(cut.surface.edges.size()); ++e) {
+            if (cut.cutting.fold[e]) continue;
+            for (const int s : cut.kinds.symmetries) {
+                const NetSymmetry& symmetry = cut.symmetries[s];
+                const int image = symmetry.edgeImage[e];
+                for (int side = 0; side < 2; ++side) {
+                    const int face = symmetry.faceImage[cut.surface.edges[e].faces[side]];
+                    const int imageSide = cut.surface.edges[image].faces[0] == face ? 0 : 1;
+                    EXPECT_NEAR(Area(tabs.shape[e][side]), Area(tabs.shape[image][imageSide]), 1e-6)
+                        << "cut " << e << " onto " << image;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
