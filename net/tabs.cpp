@@ -134,11 +134,12 @@ private:
     std::vector<std::vector<std::vector<Point2>>> underFace_;  // per face: the tabs glued under it, in its frame
 };
 
+TabSpan OtherHalf(TabSpan half) { return half.start == FirstHalf.start ? SecondHalf : FirstHalf; }
+
 // The half of its run a copy takes, for the half the first edge takes.
 TabSpan HalfOf(const CutGroup& group, std::size_t k, TabSpan half) {
     if (group.centred) return CentredHalf;
-    if (!group.turnedOver[k]) return half;
-    return half.start == FirstHalf.start ? SecondHalf : FirstHalf;
+    return group.turnedOver[k] ? OtherHalf(half) : half;
 }
 
 std::vector<TabPlace> Places(const CutGroup& group, bool firstSide, TabSpan span, bool halves) {
@@ -168,12 +169,14 @@ TabSpan HalfToTake(const NetSurface& surface, const CutGroup& group) {
 void TabGroup(TabPlacer& placer, const NetSurface& surface, const CutGroup& group) {
     const TabSpan half = HalfToTake(surface, group);
     if (group.firstSide[0] == BothHalves) {
-        std::vector<TabPlace> places;
-        for (std::size_t k = 0; k < group.edges.size(); ++k) {
-            places.push_back({group.edges[k], 0, HalfOf(group, k, half)});
-            places.push_back({group.edges[k], 1, HalfOf(group, k, half)});
+        for (const TabSpan taken : {half, OtherHalf(half)}) {
+            std::vector<TabPlace> places;
+            for (std::size_t k = 0; k < group.edges.size(); ++k) {
+                places.push_back({group.edges[k], 0, HalfOf(group, k, taken)});
+                places.push_back({group.edges[k], 1, HalfOf(group, k, taken)});
+            }
+            if (placer.PlaceAtAnySize(places)) return;
         }
-        placer.PlaceAtAnySize(places);
         return;
     }
     for (const TabSize& size : TabSizes) {
@@ -181,7 +184,11 @@ void TabGroup(TabPlacer& placer, const NetSurface& surface, const CutGroup& grou
             if (placer.PlaceAll(Places(group, first, Narrowed(WholeRun, size.inset), false), size.height)) return;
         }
     }
-    for (const bool first : {true, false}) placer.PlaceAtAnySize(Places(group, first, half, true));
+    // Each side its own half, the one offered first or else the other.
+    for (const bool first : {true, false}) {
+        if (!placer.PlaceAtAnySize(Places(group, first, half, true)))
+            placer.PlaceAtAnySize(Places(group, first, OtherHalf(half), true));
+    }
 }
 
 }  // namespace

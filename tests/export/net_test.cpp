@@ -296,7 +296,8 @@ TEST(NetTest, UntabbedCutsAreNamedAndHalfTabsShareTheirCut) {
     };
     const Case cases[] = {
         {"53: named untabbed", {"--preset", "53", "--all-copies"}, true, false},
-        {"35: named untabbed", {"--preset", "35", "--all-copies"}, true, false},
+        {"53: named untabbed, each kind once", {"--preset", "53"}, true, true},
+        {"35: halves where neither side takes a whole tab", {"--preset", "35", "--all-copies"}, false, true},
         {"1: halves", {"--preset", "1"}, false, true},
         {"17: halves", {"--preset", "17"}, false, true},
         {"49: whole tabs", {"--preset", "49"}, false, false},

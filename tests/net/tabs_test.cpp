@@ -21,12 +21,11 @@ struct Cut {
     NetKinds kinds;
 };
 
-Cut CutPreset(const char* caption, std::size_t group) {
+Cut CutPreset(const char* caption, std::size_t group, FoldOrder order = FoldOrder::Longest) {
     Cut cut{PresetSurface(caption, 50.0), {}, {}, {}};
     cut.symmetries = SurfaceSymmetries(cut.surface);
     const std::vector<std::vector<int>> groups = CuttingGroups(cut.symmetries);
-    cut.cutting =
-        CutSurface(cut.surface, cut.symmetries, groups[std::min(group, groups.size() - 1)], A4Room, FoldOrder::Longest);
+    cut.cutting = CutSurface(cut.surface, cut.symmetries, groups[std::min(group, groups.size() - 1)], A4Room, order);
     cut.kinds = FindKinds(cut.surface, cut.symmetries, cut.cutting);
     return cut;
 }
@@ -82,6 +81,65 @@ TEST(NetTabsTest, EveryCutTabbedOrListedAndNoTabsOverlap) {
             }
         }
     }
+}
+
+// A cut is left untabbed only where no tab fits on either side: not the
+// lowest whole tab, however narrow, nor any half, even once every other
+// tab is placed (which only takes room away).
+TEST(NetTabsTest, ACutIsLeftUntabbedOnlyWhereNoTabFitsEitherSide) {
+    int untabbed = 0;
+    // Every cutting the net chooses from: some leave cuts that no tab fits.
+    for (const char* caption : {"35: De1f1r", "53: Ef1rf2"}) {
+        const std::size_t groups = CuttingGroups(SurfaceSymmetries(PresetSurface(caption, 50.0))).size();
+        for (std::size_t index = 0; index < groups * 3; ++index) {
+            const std::size_t group = index / 3;
+            const FoldOrder order = FoldOrders[index % 3];
+            SCOPED_TRACE(std::string(caption) + " cutting " + std::to_string(index));
+            const Cut cut = CutPreset(caption, group, order);
+            const NetSurface& surface = cut.surface;
+            const NetTabs tabs = ChooseTabs(surface, cut.symmetries, cut.cutting, cut.kinds, true);
+            ExpectTabsHoldTheirRules(cut, tabs);
+            std::vector<std::vector<std::vector<Point2>>> onPiece(cut.cutting.pieces);
+            std::vector<std::vector<std::vector<Point2>>> underFace(surface.faces.size());
+            for (int f = 0; f < static_cast<int>(surface.faces.size()); ++f) {
+                for (const std::vector<Point2>& part : surface.faces[f].convexParts)
+                    onPiece[cut.cutting.pieceOfFace[f]].push_back(Moved(cut.cutting.placement[f], part));
+            }
+            for (int e = 0; e < static_cast<int>(surface.edges.size()); ++e) {
+                for (int side = 0; side < 2; ++side) {
+                    if (tabs.shape[e][side].empty()) continue;
+                    const int face = surface.edges[e].faces[side];
+                    onPiece[cut.cutting.pieceOfFace[face]].push_back(
+                        Moved(cut.cutting.placement[face], tabs.shape[e][side]));
+                    underFace[surface.edges[e].faces[1 - side]].push_back(
+                        TabUnderFace(surface, e, side, tabs.shape[e][side]));
+                }
+            }
+            const auto overlapsAny = [](const std::vector<Point2>& shape,
+                                        const std::vector<std::vector<Point2>>& taken) {
+                return std::any_of(taken.begin(), taken.end(),
+                                   [&](const std::vector<Point2>& other) { return ConvexOverlap(shape, other); });
+            };
+            for (const int e : tabs.untabbed) {
+                ++untabbed;
+                for (int side = 0; side < 2; ++side) {
+                    const int face = surface.edges[e].faces[side];
+                    for (const TabSpan span :
+                         {WholeRun, TabSpan{0.15, 0.85}, TabSpan{0.3, 0.7}, FirstHalf, SecondHalf, CentredHalf}) {
+                        // A lower tab lies inside a higher one over the same span.
+                        const std::vector<Point2> tab = TabShape(surface, e, side, span, TabHeight / 4.0);
+                        if (tab.empty()) continue;
+                        const bool blocked = overlapsAny(Moved(cut.cutting.placement[face], tab),
+                                                         onPiece[cut.cutting.pieceOfFace[face]]) ||
+                                             overlapsAny(TabUnderFace(surface, e, side, tab),
+                                                         underFace[surface.edges[e].faces[1 - side]]);
+                        EXPECT_TRUE(blocked) << "cut " << e << " side " << side << " from " << span.start;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(untabbed, 0);  // the rule was put to the test
 }
 
 // Decided per cut class, a symmetry of the cutting takes each tab onto a tab
