@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -31,6 +32,18 @@ Cut CutPreset(const char* caption, std::size_t group, FoldOrder order = FoldOrde
 }
 
 double Area(const std::vector<Point2>& polygon) { return std::fabs(PolygonArea(polygon)); }
+
+// Where a tab's foot starts and ends along its cut, from the start of the
+// run as its side runs it.
+std::array<double, 2> Foot(const NetSurface& surface, const NetTabs& tabs, int edge, int side) {
+    const std::vector<Point2>& tab = tabs.shape[edge][side];
+    if (tab.empty()) return {-1.0, -1.0};
+    const NetEdge& run = surface.edges[edge];
+    const Point2 start =
+        FlatCorner(surface.faces[run.faces[side]], side == 0 ? run.vertices.front() : run.vertices.back());
+    const auto from = [&](Point2 p) { return std::hypot(p.x - start.x, p.y - start.y); };
+    return {from(tab.front()), from(tab.back())};
+}
 
 void ExpectTabsHoldTheirRules(const Cut& cut, const NetTabs& tabs) {
     const NetSurface& surface = cut.surface;
@@ -145,21 +158,36 @@ TEST(NetTabsTest, ACutIsLeftUntabbedOnlyWhereNoTabFitsEitherSide) {
 // Decided per cut class, a symmetry of the cutting takes each tab onto a tab
 // of the same size: the piece drawn once stands for its copies.
 TEST(NetTabsTest, ACutClassIsTabbedAlikeOnEveryCopy) {
-    for (const char* caption : {"1: A", "17: g2", "47: Ef1r"}) {
-        SCOPED_TRACE(caption);
-        const Cut cut = CutPreset(caption, 99);
-        const NetTabs tabs = ChooseTabs(cut.surface, cut.symmetries, cut.cutting, cut.kinds, false);
-        ExpectTabsHoldTheirRules(cut, tabs);
-        for (int e = 0; e < static_cast<int>(cut.surface.edges.size()); ++e) {
-            if (cut.cutting.fold[e]) continue;
-            for (const int s : cut.kinds.symmetries) {
-                const NetSymmetry& symmetry = cut.symmetries[s];
-                const int image = symmetry.edgeImage[e];
-                for (int side = 0; side < 2; ++side) {
-                    const int face = symmetry.faceImage[cut.surface.edges[e].faces[side]];
-                    const int imageSide = cut.surface.edges[image].faces[0] == face ? 0 : 1;
-                    EXPECT_NEAR(Area(tabs.shape[e][side]), Area(tabs.shape[image][imageSide]), 1e-6)
-                        << "cut " << e << " onto " << image;
+    // Rotations and reflections, cut classes whose sides a symmetry swaps,
+    // and (with every cutting the net chooses from) half tabs on copies
+    // turned over.
+    for (const char* caption : {"1: A", "7: G", "17: g2", "47: Ef1r", "9: e1", "16: f2"}) {
+        const std::size_t groups = CuttingGroups(SurfaceSymmetries(PresetSurface(caption, 50.0))).size();
+        for (std::size_t index = 0; index < groups * 3; ++index) {
+            SCOPED_TRACE(std::string(caption) + " cutting " + std::to_string(index));
+            const Cut cut = CutPreset(caption, index / 3, FoldOrders[index % 3]);
+            const NetTabs tabs = ChooseTabs(cut.surface, cut.symmetries, cut.cutting, cut.kinds, false);
+            ExpectTabsHoldTheirRules(cut, tabs);
+            for (int e = 0; e < static_cast<int>(cut.surface.edges.size()); ++e) {
+                if (cut.cutting.fold[e]) continue;
+                for (const int s : cut.kinds.symmetries) {
+                    const NetSymmetry& symmetry = cut.symmetries[s];
+                    const int image = symmetry.edgeImage[e];
+                    for (int side = 0; side < 2; ++side) {
+                        const int face = symmetry.faceImage[cut.surface.edges[e].faces[side]];
+                        const int imageSide = cut.surface.edges[image].faces[0] == face ? 0 : 1;
+                        EXPECT_NEAR(Area(tabs.shape[e][side]), Area(tabs.shape[image][imageSide]), 1e-6)
+                            << "cut " << e << " onto " << image;
+                        // Along the cut too: a reflection runs it the other way.
+                        const std::array<double, 2> foot = Foot(cut.surface, tabs, e, side);
+                        const std::array<double, 2> imageFoot = Foot(cut.surface, tabs, image, imageSide);
+                        const double length = cut.surface.edges[e].length;
+                        const std::array<double, 2> expected =
+                            symmetry.rotation ? foot : std::array<double, 2>{length - foot[1], length - foot[0]};
+                        if (tabs.shape[e][side].empty()) continue;
+                        EXPECT_NEAR(imageFoot[0], expected[0], 1e-6) << "cut " << e << " onto " << image;
+                        EXPECT_NEAR(imageFoot[1], expected[1], 1e-6) << "cut " << e << " onto " << image;
+                    }
                 }
             }
         }
