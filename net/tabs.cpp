@@ -151,6 +151,16 @@ std::vector<TabPlace> Places(const CutGroup& group, bool firstSide, TabSpan span
     return places;
 }
 
+// The faces with a corner at a mesh vertex, in order of their numbers.
+std::vector<int> FacesAround(const NetSurface& surface, int vertex) {
+    std::vector<int> faces;
+    for (int f = 0; f < static_cast<int>(surface.faces.size()); ++f) {
+        const std::vector<int>& corners = surface.faces[f].corners;
+        if (std::find(corners.begin(), corners.end(), vertex) != corners.end()) faces.push_back(f);
+    }
+    return faces;
+}
+
 // Which half of its run each side of the group's cuts takes: both sides
 // the same half as each runs the cut, so that the halves meet end to end.
 // The half where the side offered first has the larger tab; the mirror
@@ -161,7 +171,13 @@ TabSpan HalfToTake(const NetSurface& surface, const CutGroup& group) {
     const int e = group.edges[0];
     const double first = std::fabs(PolygonArea(TabShape(surface, e, side, FirstHalf, TabHeight)));
     const double second = std::fabs(PolygonArea(TabShape(surface, e, side, SecondHalf, TabHeight)));
-    return second > first + PaperTolerance ? SecondHalf : FirstHalf;
+    if (std::fabs(second - first) > PaperTolerance) return second > first ? SecondHalf : FirstHalf;
+    // On a tie, the half at the corner whose faces around it come first by
+    // number, which the mirror image numbers alike.
+    const NetEdge& run = surface.edges[e];
+    const int from = side == 0 ? run.vertices.front() : run.vertices.back();
+    const int to = side == 0 ? run.vertices.back() : run.vertices.front();
+    return FacesAround(surface, to) < FacesAround(surface, from) ? SecondHalf : FirstHalf;
 }
 
 // A whole tab on the side offered first, else on the other, at the largest

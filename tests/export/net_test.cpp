@@ -352,7 +352,12 @@ TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
           std::vector<std::string>{"--preset", "47l", "--net", "left.svg"},
           std::vector<std::string>{"--preset", "47", "--mirror", "--net", "mirrored.svg"},
           std::vector<std::string>{"--preset", "47", "--all-copies", "--net", "right-all.svg"},
-          std::vector<std::string>{"--preset", "47", "--mirror", "--all-copies", "--net", "mirrored-all.svg"}}) {
+          std::vector<std::string>{"--preset", "47", "--mirror", "--all-copies", "--net", "mirrored-all.svg"},
+          // Cut classes whose two sides tie, with a face on both.
+          std::vector<std::string>{"--preset", "49", "--net", "49.svg"},
+          std::vector<std::string>{"--preset", "49", "--mirror", "--net", "49-mirrored.svg"},
+          std::vector<std::string>{"--preset", "46", "--all-copies", "--net", "46.svg"},
+          std::vector<std::string>{"--preset", "46", "--mirror", "--all-copies", "--net", "46-mirrored.svg"}}) {
         const ToolRun run = RunTool(With(call, {"--edge-mm", "30"}), folder.Path(""));
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
@@ -424,7 +429,9 @@ TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
         }
     }
     for (const auto& [one, other] : {std::pair<std::string, std::string>{"right.svg", "mirrored.svg"},
-                                     std::pair<std::string, std::string>{"right-all.svg", "mirrored-all.svg"}}) {
+                                     std::pair<std::string, std::string>{"right-all.svg", "mirrored-all.svg"},
+                                     std::pair<std::string, std::string>{"49.svg", "49-mirrored.svg"},
+                                     std::pair<std::string, std::string>{"46.svg", "46-mirrored.svg"}}) {
         SCOPED_TRACE(one);
         const SvgNet a = ReadNet(ReadFile(folder.Path(one)));
         const SvgNet b = ReadNet(ReadFile(folder.Path(other)));
