@@ -153,6 +153,7 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
         Assembly(cairo, net.assembly);
     }
     Footer(cairo, page.footer);
+    for (const NetCaption& note : page.notes) Caption(cairo, note);
 }
 
 bool DrawPdf(const Net& net, std::string& bytes) {

@@ -96,9 +96,8 @@ std::string Stroke(LineStyle style) {
 }
 
 std::string Line(const NetLine& line, double top, const std::string& data = "") {
-    return "<line" + data + " x1=\"" + Fixed(line.from.x, 3) + "\" y1=\"" + Fixed(line.from.y + top, 3) +
-           "\" x2=\"" + Fixed(line.to.x, 3) + "\" y2=\"" + Fixed(line.to.y + top, 3) + "\" " + Stroke(line.style) +
-           "/>\n";
+    return "<line" + data + " x1=\"" + Fixed(line.from.x, 3) + "\" y1=\"" + Fixed(line.from.y + top, 3) + "\" x2=\"" +
+           Fixed(line.to.x, 3) + "\" y2=\"" + Fixed(line.to.y + top, 3) + "\" " + Stroke(line.style) + "/>\n";
 }
 
 std::string Polyline(const std::string& data, LineStyle style, const std::vector<PagePoint>& points, double top) {
@@ -113,8 +112,7 @@ std::string Caption(const NetCaption& caption, double top) {
 std::string EdgeData(const NetEdgeDrawing& edge) {
     if (edge.mark == EdgeMark::Cut) {
         return " data-cut=\"" + std::to_string(edge.number) + "\" data-face=\"" + std::to_string(edge.faces[0]) +
-               "\" data-dihedral=\"" + Fixed(edge.dihedral, 9) + "\" data-tabbed=\"" + (edge.tabbed ? "1" : "0") +
-               "\"";
+               "\" data-dihedral=\"" + Fixed(edge.dihedral, 9) + "\" data-tabbed=\"" + (edge.tabbed ? "1" : "0") + "\"";
     }
     return " data-fold=\"" + Fixed(edge.dihedral, 9) + "\" data-faces=\"" + std::to_string(edge.faces[0]) + " " +
            std::to_string(edge.faces[1]) + "\"";
@@ -142,8 +140,7 @@ struct Layers {
 
 std::string Layer(const std::string& label, const std::string& attributes, const std::string& content) {
     if (content.empty()) return "";
-    return "<g inkscape:groupmode=\"layer\" inkscape:label=\"" + label + "\"" + attributes + ">\n" + content +
-           "</g>\n";
+    return "<g inkscape:groupmode=\"layer\" inkscape:label=\"" + label + "\"" + attributes + ">\n" + content + "</g>\n";
 }
 
 // The legend's samples go with the lines they stand for, each in its layer
@@ -168,8 +165,8 @@ void Legend(const NetLegend& legend, double top, Layers& layers) {
 
 // Page 1's picture of the solid: printed only, it is no part of the model.
 std::string Assembly(const NetAssembly& picture, double top) {
-    std::string out = "<g data-assembly=\"1\" stroke=\"#000000\" stroke-width=\"" +
-                      Fixed(AssemblyLineWidth, 2) + "\" stroke-linejoin=\"round\">\n";
+    std::string out = "<g data-assembly=\"1\" stroke=\"#000000\" stroke-width=\"" + Fixed(AssemblyLineWidth, 2) +
+                      "\" stroke-linejoin=\"round\">\n";
     for (const NetAssemblyFace& face : picture.faces) {
         const double grey[3] = {face.shade, face.shade, face.shade};
         out += "<polygon fill=\"" + Colour(grey) + "\" points=\"" + Points(face.corners, top) + "\"/>\n";
@@ -185,8 +182,8 @@ void Footer(const NetFooter& footer, double top, Layers& layers) {
     layers.cut += "<g data-scale-bar=\"" + Fixed(footer.scaleBarMillimetres, 0) + "\">\n";
     for (const NetLine& line : footer.scaleBar) layers.cut += Line(line, top);
     layers.cut += "</g>\n";
-    layers.print += "<g " + std::string(TextStyle) + ">" + Caption(footer.length, top) +
-                    Caption(footer.caption, top) + "</g>\n";
+    layers.print +=
+        "<g " + std::string(TextStyle) + ">" + Caption(footer.length, top) + Caption(footer.caption, top) + "</g>\n";
 }
 
 std::string Page(const Net& net, int index, double top, bool plotter) {
@@ -198,8 +195,8 @@ std::string Page(const Net& net, int index, double top, bool plotter) {
              Fixed(net.paperWidth, 3) + "\" height=\"" + Fixed(net.paperHeight, 3) +
              "\" fill=\"#ffffff\" stroke=\"#c0c0c0\" stroke-width=\"0.2\"/>\n";
     print += "<rect data-printable=\"" + number + "\" x=\"" + Fixed(net.margin, 3) + "\" y=\"" +
-             Fixed(top + net.margin, 3) + "\" width=\"" + Fixed(net.paperWidth - 2.0 * net.margin, 3) +
-             "\" height=\"" + Fixed(net.paperHeight - 2.0 * net.margin, 3) + "\" fill=\"none\" stroke=\"none\"/>\n";
+             Fixed(top + net.margin, 3) + "\" width=\"" + Fixed(net.paperWidth - 2.0 * net.margin, 3) + "\" height=\"" +
+             Fixed(net.paperHeight - 2.0 * net.margin, 3) + "\" fill=\"none\" stroke=\"none\"/>\n";
     const double grey[3] = {TabGrey, TabGrey, TabGrey};
     print += "<g stroke=\"none\">\n";
     for (const NetTabDrawing& tab : page.tabs) {
@@ -219,9 +216,9 @@ std::string Page(const Net& net, int index, double top, bool plotter) {
     // cut is drawn there as the tab's fold, and a cut along it would cut
     // the tab off.
     for (const NetTabDrawing& tab : page.tabs) {
-        layers.cut += Polyline(" data-tab=\"" + std::to_string(tab.number) + "\" data-face=\"" +
-                                   std::to_string(tab.face) + "\"",
-                               LineStyle::Cut, tab.corners, top);
+        layers.cut +=
+            Polyline(" data-tab=\"" + std::to_string(tab.number) + "\" data-face=\"" + std::to_string(tab.face) + "\"",
+                     LineStyle::Cut, tab.corners, top);
     }
     for (const NetEdgeDrawing& edge : page.edges) {
         layers.Of(edge.style) += Polyline(EdgeData(edge), edge.style, edge.points, top);
@@ -240,10 +237,13 @@ std::string Page(const Net& net, int index, double top, bool plotter) {
             layers.print += Assembly(net.assembly, top);
         }
         Footer(page.footer, top, layers);
+        for (const NetCaption& note : page.notes) {
+            layers.print += "<g data-note=\"1\" " + std::string(TextStyle) + ">" + Caption(note, top) + "</g>\n";
+        }
     }
     const std::string lines = " fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
-    std::string out = "<g data-page=\"" + number + "\" inkscape:groupmode=\"layer\" inkscape:label=\"page " +
-                      number + "\">\n";
+    std::string out =
+        "<g data-page=\"" + number + "\" inkscape:groupmode=\"layer\" inkscape:label=\"page " + number + "\">\n";
     // Printed under the lines, and left out for a plotter, which would cut
     // or draw every path it is given.
     if (!plotter) out += Layer("print", "", print);
@@ -259,9 +259,11 @@ std::string NetSvg(const Net& net, bool plotter) {
     const double pages = static_cast<double>(net.pages.size());
     const double height = pages * net.paperHeight + (pages - 1.0) * PageSpacing;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-           "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"" + Fixed(net.paperWidth, 3) + "mm\" height=\"" +
-           Fixed(height, 3) + "mm\" viewBox=\"0 0 " + Fixed(net.paperWidth, 3) + " " + Fixed(height, 3) + "\"";
+    out +=
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"" +
+        Fixed(net.paperWidth, 3) + "mm\" height=\"" + Fixed(height, 3) + "mm\" viewBox=\"0 0 " +
+        Fixed(net.paperWidth, 3) + " " + Fixed(height, 3) + "\"";
     out += " data-caption=\"" + Escaped(net.caption) + "\" data-edge-mm=\"" + Fixed(net.edgeMillimetres, 3) +
            "\" data-mm-per-unit=\"" + Fixed(net.millimetresPerUnit, 12) + "\" data-area=\"" + Fixed(net.area, 6) +
            "\" data-kinds=\"" + std::to_string(net.kinds) + "\" data-pieces=\"" + std::to_string(net.pieces) +

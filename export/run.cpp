@@ -146,6 +146,7 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
     }
     const bool asksNet = !outputs.netSvgs.empty() || !outputs.netPdfs.empty();
     SolidMesh mesh;
+    bool meshTurnedOver = false;  // the hand it is built from, mirrored
     if (!outputs.meshes.empty() || asksNet) {
         // A chiral selection and its mirror image are one solid in two hands.
         // Both are built from the same hand's tiles (the hand whose first tile
@@ -154,8 +155,9 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         // as mirror images.
         const auto otherHand = OtherHand(request.flags);
         const bool fromOtherHand = otherHand > request.flags;
-        mesh = fromOtherHand ? BuildSolid(otherHand.data(), !request.mirror)
-                             : BuildSolid(request.flags.data(), request.mirror);
+        meshTurnedOver = fromOtherHand ? !request.mirror : request.mirror;
+        mesh = fromOtherHand ? BuildSolid(otherHand.data(), meshTurnedOver)
+                             : BuildSolid(request.flags.data(), meshTurnedOver);
     }
     // The net is laid out before anything is written: a selection that is
     // not closed, or a face too large for the paper, writes nothing.
@@ -166,11 +168,18 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         options.paper = request.paper;
         options.allCopies = request.allCopies;
         options.fill = request.fill;
+        options.mirrored = meshTurnedOver;
         options.caption = request.caption + (request.mirror ? " mirrored" : "");
         if (!BuildNet(mesh, options, net, error)) return Complain(error, ExitBadInput);
         std::printf("net of '%s': %zu %s sheet%s, the pieces covering %.0f %% of their printable area\n",
                     options.caption.c_str(), net.pages.size(), net.paperName.c_str(), net.pages.size() == 1 ? "" : "s",
                     net.printedShare * 100.0);
+        if (!net.untabbedCuts.empty()) {
+            std::string cuts;
+            for (const int cut : net.untabbedCuts) cuts += (cuts.empty() ? "" : ", ") + std::to_string(cut);
+            std::fprintf(stderr, "morvat-export: warning: no glue tab fits cut%s %s of the net of '%s'\n",
+                         net.untabbedCuts.size() == 1 ? "" : "s", cuts.c_str(), options.caption.c_str());
+        }
     }
     if (!outputs.meshes.empty() && mesh.openEdges > 0) {
         std::fprintf(stderr, "morvat-export: warning: '%s' is not a closed surface: %d open edges\n",

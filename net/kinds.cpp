@@ -65,6 +65,21 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
             sideSets.JoinInto(sideSets.Root(2 * e + 1), sideSets.Root(2 * image + 1 - turned));
         }
     }
+    // Each set of sides as the faces on them and across, pairs in order:
+    // what breaks a tie between a class's two sides, being the same in the
+    // mirror image of the surface, where the edges are numbered in another
+    // order. (A face may lie on both sets, but not with the same faces
+    // across.)
+    std::vector<std::vector<int>> facesOfSides(2 * edgeCount);
+    for (int e = 0; e < edgeCount; ++e) {
+        if (cutting.fold[e]) continue;
+        const int faces = static_cast<int>(surface.faces.size());
+        for (int k = 0; k < 2; ++k) {
+            const NetEdge& edge = surface.edges[e];
+            facesOfSides[sideSets.Root(2 * e + k)].push_back(edge.faces[k] * faces + edge.faces[1 - k]);
+        }
+    }
+    for (std::vector<int>& faces : facesOfSides) std::sort(faces.begin(), faces.end());
     kinds.cutClass.assign(edgeCount, -1);
     kinds.tabSide.assign(edgeCount, -1);
     std::vector<int> classOfRoot(edgeCount, -1);
@@ -75,14 +90,19 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
         int& number = classOfRoot[edgeSets.Root(e)];
         if (number < 0) {
             number = classes++;
-            // The first edge of the class chooses the side with the larger tab.
+            // The first edge of the class offers first the side with the
+            // larger tab.
             int side = 0;
             if (sideSets.Root(2 * e) == sideSets.Root(2 * e + 1)) {
                 side = BothHalves;
             } else {
-                const double on0 = std::fabs(PolygonArea(TabShape(surface, e, 0, false, TabHeight)));
-                const double on1 = std::fabs(PolygonArea(TabShape(surface, e, 1, false, TabHeight)));
-                side = on1 > on0 + PaperTolerance ? 1 : 0;
+                const double on0 = std::fabs(PolygonArea(TabShape(surface, e, 0, WholeRun, TabHeight)));
+                const double on1 = std::fabs(PolygonArea(TabShape(surface, e, 1, WholeRun, TabHeight)));
+                const bool tie = std::fabs(on1 - on0) <= PaperTolerance;
+                side = on1 > on0 + PaperTolerance ||
+                               (tie && facesOfSides[sideSets.Root(2 * e + 1)] < facesOfSides[sideSets.Root(2 * e)])
+                           ? 1
+                           : 0;
             }
             tabbedSideRoot.push_back(side == BothHalves ? -1 : sideSets.Root(2 * e + side));
         }

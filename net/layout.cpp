@@ -117,9 +117,16 @@ PagePoint Place(const Motion2& motion, const Box2& box, PagePoint at, PagePoint 
 }
 
 // Moves a piece's marks onto its page at `at` (the top-left of its box).
-void PutOnPage(const Drawn& piece, PagePoint at, NetPage& page) {
+// A mirrored net (the other hand's turned over) is laid out as that hand's
+// net and turned over on the page: a piece's marks are turned over, placed
+// as the other hand's, and the page turned over about its middle.
+void PutOnPage(const Drawn& piece, PagePoint at, double paperWidth, bool mirrored, NetPage& page) {
     const Motion2 motion = Turn(piece.turn);
-    const auto place = [&](PagePoint p) { return Place(motion, piece.box, at, p); };
+    const auto place = [&](PagePoint p) {
+        if (!mirrored) return Place(motion, piece.box, at, p);
+        const PagePoint placed = Place(motion, piece.box, at, {-p.x, p.y});
+        return PagePoint{paperWidth - placed.x, placed.y};
+    };
     for (NetFaceDrawing face : piece.marks.faces) {
         for (PagePoint& p : face.corners) p = place(p);
         page.faces.push_back(face);
@@ -134,8 +141,10 @@ void PutOnPage(const Drawn& piece, PagePoint at, NetPage& page) {
     }
     for (NetText text : piece.marks.texts) {
         text.at = place(text.at);
-        // The piece turns counter-clockwise by piece.turn; the text's turn is clockwise.
-        text.turn -= piece.turn * 180.0 / std::numbers::pi;
+        // The piece turns counter-clockwise by piece.turn; the text's turn is
+        // clockwise. Turned over, placed and turned over again, a direction
+        // turns the other way.
+        text.turn += (mirrored ? 1.0 : -1.0) * piece.turn * 180.0 / std::numbers::pi;
         text.turn -= 360.0 * std::floor((text.turn + 180.0) / 360.0);
         if (text.label && std::fabs(text.turn) > 90.0) {
             // Upside down: turned about the text's middle instead.
@@ -163,12 +172,28 @@ double PiecesArea(const NetPage& page) {
 }
 
 // The pieces packed onto pages by their outlines.
-std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net) {
+// The pieces packed onto pages by their outlines; those of a mirrored net
+// as the other hand's, turned over.
+std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net, const NetPaperRoom& turnRoom) {
     std::vector<NetPage> marks;
     std::vector<double> turns;
     for (const Drawn& piece : pieces) {
-        marks.push_back(piece.marks);
-        turns.push_back(piece.turn);
+        if (!net.mirrored) {
+            marks.push_back(piece.marks);
+            turns.push_back(piece.turn);
+            continue;
+        }
+        NetPage turnedOver;
+        for (NetFaceDrawing face : piece.marks.faces) {
+            for (PagePoint& p : face.corners) p.x = -p.x;
+            turnedOver.faces.push_back(face);
+        }
+        for (NetTabDrawing tab : piece.marks.tabs) {
+            for (PagePoint& p : tab.corners) p.x = -p.x;
+            turnedOver.tabs.push_back(tab);
+        }
+        turns.push_back(TurnFor(turnedOver, turnRoom));
+        marks.push_back(std::move(turnedOver));
     }
     const double pictureEnd = net.assembly.side + PieceGap;
     const PackingRoom room{net.margin,
@@ -194,21 +219,21 @@ void LayOut(const std::vector<Drawn>& pieces, const std::vector<PiecePlace>& pla
         Drawn turned = pieces[k];
         turned.turn = places[k].turn;
         turned.box = places[k].box;
-        PutOnPage(turned, places[k].at, net.pages[places[k].page]);
+        PutOnPage(turned, places[k].at, net.paperWidth, net.mirrored, net.pages[places[k].page]);
     }
 }
 
 // The pieces of a cutting as drawn, labelled: every copy, or each kind once
 // as a template with its count.
 std::vector<Drawn> DrawPieces(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds,
-                              const NetOptions& options, bool everyCopy, const NetPaperRoom& room) {
+                              const NetTabs& tabs, const NetOptions& options, bool everyCopy, const NetPaperRoom& room,
+                              std::map<int, int>& numbers) {
     std::vector<std::vector<int>> piecesOfKind(kinds.kinds);
     for (int kind = 0; kind < kinds.kinds; ++kind) piecesOfKind[kind].push_back(kinds.representative[kind]);
     for (int piece = 0; piece < cutting.pieces; ++piece) {
         if (kinds.representative[kinds.kindOfPiece[piece]] != piece)
             piecesOfKind[kinds.kindOfPiece[piece]].push_back(piece);
     }
-    std::map<int, int> numbers;
     std::vector<Drawn> drawn;
     for (int kind = 0; kind < kinds.kinds; ++kind) {
         const int shown = everyCopy ? kinds.copies[kind] : 1;
@@ -217,7 +242,7 @@ std::vector<Drawn> DrawPieces(const NetSurface& surface, const NetCutting& cutti
             label += everyCopy ? std::to_string(copy + 1) + "/" + std::to_string(kinds.copies[kind])
                                : CopiesText(kinds.copies[kind], kinds.mirrored[kind]);
             Drawn piece{
-                MarkPiece(surface, cutting, kinds, piecesOfKind[kind][copy], label, everyCopy, numbers), 0.0, {}};
+                MarkPiece(surface, cutting, kinds, tabs, piecesOfKind[kind][copy], label, everyCopy, numbers), 0.0, {}};
             for (NetFaceDrawing& face : piece.marks.faces) {
                 face.piece = static_cast<int>(drawn.size()) + 1;
                 face.copies = everyCopy ? 1 : kinds.copies[kind];
@@ -228,6 +253,26 @@ std::vector<Drawn> DrawPieces(const NetSurface& surface, const NetCutting& cutti
         }
     }
     return drawn;
+}
+
+// The cuts no tab fits, by number, in the net and under the footer of each
+// page they are on. Numbered by class, or by edge when `cutClass` is empty.
+void NoteUntabbedCuts(const NetTabs& tabs, const std::vector<int>& cutClass, const std::map<int, int>& numbers,
+                      Net& net, PagePoint footerTopLeft) {
+    for (const int e : tabs.untabbed) net.untabbedCuts.push_back(numbers.at(cutClass.empty() ? e : cutClass[e]));
+    std::sort(net.untabbedCuts.begin(), net.untabbedCuts.end());
+    net.untabbedCuts.erase(std::unique(net.untabbedCuts.begin(), net.untabbedCuts.end()), net.untabbedCuts.end());
+    for (NetPage& page : net.pages) {
+        std::vector<int> here;
+        for (const NetEdgeDrawing& edge : page.edges) {
+            if (edge.mark == EdgeMark::Cut &&
+                std::binary_search(net.untabbedCuts.begin(), net.untabbedCuts.end(), edge.number))
+                here.push_back(edge.number);
+        }
+        std::sort(here.begin(), here.end());
+        here.erase(std::unique(here.begin(), here.end()), here.end());
+        if (!here.empty()) page.notes.push_back(UntabbedNote(here, footerTopLeft));
+    }
 }
 
 }  // namespace
@@ -277,8 +322,12 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     net.legend = Legend({net.margin, net.margin});
     // Page 1's picture of the solid, at the top left of the pieces' room;
     // its faces are drawn once the cutting is chosen.
-    net.assembly.topLeft = {net.margin, PiecesTop(net, 0)};
     net.assembly.side = AssemblySide;
+    net.mirrored = options.mirrored;
+    // (A mirrored net is the other hand's turned over: its picture stands
+    // at the top right.)
+    net.assembly.topLeft = {options.mirrored ? net.paperWidth - net.margin - AssemblySide : net.margin,
+                            PiecesTop(net, 0)};
 
     const NetSurface surface = BuildNetSurface(mesh, net.millimetresPerUnit);
     // Every piece fits page 1, below the legend, so that no page is left
@@ -297,6 +346,8 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     const NetPaperRoom rooms[] = {room, part(1, 2), part(2, 1), part(2, 2)};
     NetCutting cutting;
     NetKinds kinds;
+    NetTabs tabs;
+    std::map<int, int> numbers;
     std::vector<Drawn> drawn;
     std::vector<PiecePlace> places;
     int bestSheets = 0;
@@ -309,8 +360,11 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         // A smaller room often leaves the same cutting: packed already.
         if (std::find(cuttingsTried.begin(), cuttingsTried.end(), triedCutting.fold) != cuttingsTried.end()) continue;
         cuttingsTried.push_back(triedCutting.fold);
-        std::vector<Drawn> triedDrawn = DrawPieces(surface, triedCutting, triedKinds, options, true, room);
-        std::vector<PiecePlace> triedPlaces = Packed(triedDrawn, net);
+        NetTabs triedTabs = ChooseTabs(surface, symmetries, triedCutting, triedKinds, true);
+        std::map<int, int> triedNumbers;
+        std::vector<Drawn> triedDrawn =
+            DrawPieces(surface, triedCutting, triedKinds, triedTabs, options, true, room, triedNumbers);
+        std::vector<PiecePlace> triedPlaces = Packed(triedDrawn, net, room);
         const int sheets = PagesOf(triedPlaces);
         const int cost = triedCutting.pieces + KindWeight * triedKinds.kinds;
         if (!drawn.empty() && (sheets > bestSheets || (sheets == bestSheets && cost >= bestCost))) continue;
@@ -318,6 +372,8 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         bestCost = cost;
         cutting = std::move(triedCutting);
         kinds = std::move(triedKinds);
+        tabs = std::move(triedTabs);
+        numbers = std::move(triedNumbers);
         drawn = std::move(triedDrawn);
         places = std::move(triedPlaces);
         // No cutting packs onto fewer sheets than its pieces' area fills.
@@ -330,8 +386,10 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     net.kinds = kinds.kinds;
     net.pieces = cutting.pieces;
     if (!options.allCopies) {
-        drawn = DrawPieces(surface, cutting, kinds, options, false, room);
-        places = Packed(drawn, net);
+        tabs = ChooseTabs(surface, symmetries, cutting, kinds, false);
+        numbers.clear();
+        drawn = DrawPieces(surface, cutting, kinds, tabs, options, false, room, numbers);
+        places = Packed(drawn, net, room);
     }
     LayOut(drawn, places, net);
     double covered = 0.0;
@@ -342,5 +400,7 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         net.pages[page].footer =
             Footer(net, static_cast<int>(page), {net.margin, net.paperHeight - net.margin - FooterHeight});
     }
+    NoteUntabbedCuts(tabs, options.allCopies ? std::vector<int>{} : kinds.cutClass, numbers, net,
+                     {net.margin, net.paperHeight - net.margin - FooterHeight});
     return true;
 }

@@ -82,6 +82,15 @@ NetFooter Footer(const Net& net, int page, PagePoint topLeft) {
     return footer;
 }
 
+NetCaption UntabbedNote(const std::vector<int>& cuts, PagePoint topLeft) {
+    std::string text = cuts.size() == 1 ? "No glue tab fits cut " : "No glue tab fits cuts ";
+    for (std::size_t k = 0; k < cuts.size(); ++k) text += (k == 0 ? "" : ", ") + std::to_string(cuts[k]);
+    text += ": glue a strip of paper behind ";
+    text += cuts.size() == 1 ? "it." : "each.";
+    // Below the caption, in the footer's room, where no piece goes.
+    return {{topLeft.x + ScaleBarMillimetres + 8.0, topLeft.y + 10.0}, LegendTextSize, text, false};
+}
+
 void PrintedColour(const Net& net, int plane, double rgb[3]) {
     // A third of the viewer's colour on white: every plane still tells from
     // its neighbours, and the lines and numbers stay readable on it. A plane

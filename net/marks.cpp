@@ -1,5 +1,5 @@
 // What is drawn on one piece, in its own frame: its faces, its folds and
-// cuts, a glue tab on one side of each cut, the cuts' numbers and the
+// cuts, the glue tabs chosen for them, the cuts' numbers and the
 // piece's label.
 #include <algorithm>
 #include <cmath>
@@ -100,30 +100,25 @@ NetText Label(const NetSurface& surface, const NetCutting& cutting, const std::v
     return {PageFromPaper(at), size, ClockwiseDegrees(longest), text, true};
 }
 
-bool TabFits(const std::vector<Point2>& tab, const std::vector<std::vector<Point2>>& taken) {
-    const Box2 box = BoxOf(tab);
-    return std::none_of(taken.begin(), taken.end(), [&](const std::vector<Point2>& other) {
-        return BoxesMeet(box, BoxOf(other), -PaperTolerance) && ConvexOverlap(tab, other);
-    });
-}
-
 }  // namespace
 
-std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool half, double height) {
+std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, TabSpan span, double height) {
     const NetEdge& run = surface.edges[edge];
     const NetFace& face = surface.faces[run.faces[side]];
     const NetFace& partner = surface.faces[run.faces[1 - side]];
     int from = 0;
     int to = 0;
     RunEnds(run, side, from, to);
-    const Point2 a = FlatCorner(face, from);
-    Point2 b = FlatCorner(face, to);
-    double angleA = std::min(TabAngle, 0.9 * CornerAngle(partner, from));
-    double angleB = std::min(TabAngle, 0.9 * CornerAngle(partner, to));
-    if (half) {
-        b = (a + b) * 0.5;
-        angleB = TabAngle;
-    }
+    const Point2 start = FlatCorner(face, from);
+    const Point2 end = FlatCorner(face, to);
+    const Point2 a = start + (end - start) * span.start;
+    const Point2 b = start + (end - start) * span.end;
+    // Each slanted side leaves the run no steeper than the partner's side
+    // at the corner it leans away from, so that the tab stays inside the
+    // partner there however far along the run it starts. A half's middle
+    // end is far from any corner.
+    double angleA = span.start >= 0.5 ? TabAngle : std::min(TabAngle, 0.9 * CornerAngle(partner, from));
+    double angleB = span.end <= 0.5 ? TabAngle : std::min(TabAngle, 0.9 * CornerAngle(partner, to));
     angleA = std::min(angleA, std::numbers::pi / 2.0);
     angleB = std::min(angleB, std::numbers::pi / 2.0);
     const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -138,17 +133,12 @@ std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool
     return {a, a + out * h + along * (h / std::tan(angleA)), b + out * h - along * (h / std::tan(angleB)), b};
 }
 
-NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, int piece,
-                  const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers) {
+NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, const NetTabs& tabs,
+                  int piece, const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers) {
     NetPage page;
     std::vector<int> faces;
-    std::vector<std::vector<Point2>> taken;  // faces' facets and tabs, where no tab may go
     for (int f = 0; f < static_cast<int>(surface.faces.size()); ++f) {
-        if (cutting.pieceOfFace[f] != piece) continue;
-        faces.push_back(f);
-        for (const std::vector<Point2>& part : surface.faces[f].convexParts) {
-            taken.push_back(Moved(cutting.placement[f], part));
-        }
+        if (cutting.pieceOfFace[f] == piece) faces.push_back(f);
     }
     for (const int f : faces) {
         const NetFace& face = surface.faces[f];
@@ -181,20 +171,13 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
                 numbers[key] = next;
             }
             line.number = numbers[key];
-            if (kinds.tabSide[e] == side || kinds.tabSide[e] == BothHalves) {
-                // Full height, then a half and a quarter of it, where a fuller
-                // tab would overlap the piece.
-                for (int shrink = 1; shrink <= 4 && !line.tabbed; shrink *= 2) {
-                    const std::vector<Point2> tab =
-                        Moved(place, TabShape(surface, e, side, kinds.tabSide[e] == BothHalves, TabHeight / shrink));
-                    if (tab.empty() || !TabFits(tab, taken)) continue;
-                    taken.push_back(tab);
-                    NetTabDrawing drawn{line.number, f, {}};
-                    for (const Point2& p : tab) drawn.corners.push_back(PageFromPaper(p));
-                    page.tabs.push_back(drawn);
-                    line.tabbed = true;
-                    line.style = LineStyle::Mountain;  // where the tab folds back
-                }
+            const std::vector<Point2>& tab = tabs.shape[e][side];
+            if (!tab.empty()) {
+                NetTabDrawing drawn{line.number, f, {}};
+                for (const Point2& p : tab) drawn.corners.push_back(PageFromPaper(Apply(place, p)));
+                page.tabs.push_back(drawn);
+                line.tabbed = true;
+                line.style = LineStyle::Mountain;  // where the tab folds back
             }
             page.edges.push_back(line);
             // The number inside the face, along the cut, read from the face.

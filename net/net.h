@@ -14,8 +14,12 @@ struct NetOptions {
     double edgeMillimetres = 50.0;  // the icosahedron's edge on paper
     Paper paper = Paper::A4;
     bool allCopies = true;  // every piece drawn, not each kind once
-    bool fill = true;        // faces in their planes' colours
-    std::string caption;     // the preset or tile list, on every piece
+    bool fill = true;       // faces in their planes' colours
+    std::string caption;    // the preset or tile list, on every piece
+    // The mesh is the other hand's turned over (p -> -p): its net is laid
+    // out as that hand's, turned over, so that the two hands' nets are
+    // mirror images page for page.
+    bool mirrored = false;
 };
 
 // Millimetres from the paper's top-left corner, y down, as the printed side
@@ -123,6 +127,9 @@ struct NetPage {
     std::vector<NetTabDrawing> tabs;
     std::vector<NetText> texts;
     NetFooter footer;
+    // Under the footer's caption: the cuts on the page that no glue tab
+    // fits, to be glued another way.
+    std::vector<NetCaption> notes;
 };
 
 struct Net {
@@ -135,6 +142,7 @@ struct Net {
     std::string paperName;  // A4, A3, letter
     bool fill = true;
     bool allCopies = false;
+    bool mirrored = false;  // laid out as the other hand's net, turned over
     int kinds = 0;
     int pieces = 0;     // of the whole model, copies counted
     double area = 0.0;  // of the model's surface, square millimetres
@@ -144,6 +152,7 @@ struct Net {
     NetLegend legend;      // on page 1
     NetAssembly assembly;  // on page 1
     std::vector<NetPage> pages;
+    std::vector<int> untabbedCuts;  // the numbers of the cuts no glue tab fits, in order
 };
 
 // Lays out the net of `mesh`; false with one line in `error` when the mesh

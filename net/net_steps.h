@@ -19,6 +19,9 @@ std::string MillimetresText(double value);
 NetLegend Legend(PagePoint topLeft);
 // A page's footer, from its top-left corner, once every page is laid out.
 NetFooter Footer(const Net& net, int page, PagePoint topLeft);
+// The note under a page's footer caption naming its cuts (by number) that
+// no glue tab fits; the footer's top-left corner as for Footer.
+NetCaption UntabbedNote(const std::vector<int>& cuts, PagePoint topLeft);
 
 // Millimetres on the paper, x to the right and y up, as the printed side is
 // seen: every face runs counter-clockwise, as it does seen from outside. The
@@ -194,9 +197,10 @@ struct NetKinds {
     std::vector<int> copies;          // per kind: its pieces
     std::vector<int> mirrored;        // per kind: those only a reflection reaches
     std::vector<int> cutClass;        // per edge: -1 for a fold
-    // Per edge: which of its two faces carries the glue tab (0 or 1), -1 for
-    // a fold, BothHalves when a symmetry swaps the two sides, so that each
-    // carries a tab along the first half of its run.
+    // Per edge: the side (0 or 1) whose glue tab is offered first, the same
+    // for every cut of a class; -1 for a fold, BothHalves when a symmetry
+    // swaps the two sides, so that only half a tab on each side (along the
+    // first half of its run) keeps the class alike.
     std::vector<int> tabSide;
     int kinds = 0;
 };
@@ -204,11 +208,22 @@ inline constexpr int BothHalves = 2;
 
 NetKinds FindKinds(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting);
 
+// Where along its cut a tab runs, as the side carrying it runs the cut:
+// from `start` to `end`, fractions of the run.
+struct TabSpan {
+    double start;
+    double end;
+};
+inline constexpr TabSpan WholeRun{0.0, 1.0};
+inline constexpr TabSpan FirstHalf{0.0, 0.5};
+inline constexpr TabSpan SecondHalf{0.5, 1.0};
+inline constexpr TabSpan CentredHalf{0.25, 0.75};
+
 // The glue tab on one side of a cut edge, in that side's face's own frame:
-// a trapezoid outside the face, at most `height` high, shaped to lie inside
-// the face it is glued under (along the first half of the run with `half`).
-// Empty when too small to glue.
-std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, bool half, double height);
+// a trapezoid outside the face over `span` of the run, at most `height`
+// high, shaped to lie inside the face it is glued under. Empty when too
+// small to glue.
+std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, TabSpan span, double height);
 inline constexpr double TabHeight = 5.0;  // millimetres
 
 // The letter (A, B, ... Z, AA, ...) a kind of piece is named by.
@@ -249,10 +264,30 @@ struct PiecePlace {
 std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std::vector<double>& turns,
                                    const PackingRoom& room);
 
+// Where a tab of side `side` of the edge (in that side's face's frame) lies
+// once glued: under the face across the cut, in that face's own frame.
+std::vector<Point2> TabUnderFace(const NetSurface& surface, int edge, int side, const std::vector<Point2>& tab);
+
+// The glue tabs of every cut: per edge and side, the tab in that side's
+// face's own frame, empty where there is none; and the cuts left with no
+// tab on either side, because none of any useful size fits.
+struct NetTabs {
+    std::vector<std::array<std::vector<Point2>, 2>> shape;
+    std::vector<int> untabbed;  // edges
+};
+
+// Gives each cut a tab that neither overlaps its piece on the paper nor the
+// other tabs glued under the same face: on the side offered first, else the
+// other, then lower and narrower ones, then half a tab on each side. Decided
+// for a whole cut class at once, so that a piece drawn once stands for its
+// copies; with `everyCutItsOwn` for each cut alone.
+NetTabs ChooseTabs(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting,
+                   const NetKinds& kinds, bool everyCutItsOwn);
+
 // One piece as drawn, in its own frame turned y down (PageFromPaper), which
 // the layout only turns and shifts onto a page: its faces, folds, cuts with
-// their numbers, tabs and its label. Cut numbers are
+// their numbers, the tabs chosen and its label. Cut numbers are
 // taken from `numbers` (by cut class, or by edge with `everyCutItsNumber`),
 // new ones given in the order they are met.
-NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, int piece,
-                  const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers);
+NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, const NetTabs& tabs,
+                  int piece, const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers);

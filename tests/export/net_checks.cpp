@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <sstream>
 #include <utility>
 
 double Cross2(P2 o, P2 a, P2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -323,6 +325,82 @@ std::string Overlaps(const SvgNet& net) {
                 for (const Triangle& t : b.triangles) overlap = overlap || TrianglesOverlap(s, t);
             }
             if (overlap) trouble += a.name + " overlaps " + b.name + "; ";
+        }
+    }
+    return trouble;
+}
+
+std::vector<int> UntabbedCuts(const SvgNet& net) {
+    std::map<int, bool> tabbed;
+    for (const SvgEdge& edge : net.edges) {
+        if (!edge.fold) tabbed[edge.number] = tabbed[edge.number] || edge.tabbed;
+    }
+    std::vector<int> untabbed;
+    for (const auto& [number, any] : tabbed) {
+        if (!any) untabbed.push_back(number);
+    }
+    return untabbed;
+}
+
+std::vector<int> CutsNamedUntabbed(const SvgNet& net) {
+    std::set<int> named;
+    for (const std::string& note : net.notes) {
+        const std::size_t colon = note.find(':');
+        std::string list = note.substr(0, colon);
+        for (char& c : list) {
+            if (c < '0' || c > '9') c = ' ';
+        }
+        std::istringstream numbers(list);
+        for (int n = 0; numbers >> n;) named.insert(n);
+    }
+    return {named.begin(), named.end()};
+}
+
+std::string TabsOverlappingUnderAFace(const SvgNet& net) {
+    std::map<int, std::vector<const SvgEdge*>> sides;
+    for (const SvgEdge& edge : net.edges) {
+        if (!edge.fold) sides[edge.number].push_back(&edge);
+    }
+    struct Glued {
+        int number;
+        std::vector<Triangle> triangles;
+    };
+    std::map<int, std::vector<Glued>> underFace;
+    std::string trouble;
+    for (const SvgTab& tab : net.tabs) {
+        const std::vector<const SvgEdge*>& pair = sides[tab.number];
+        if (pair.size() != 2) {
+            trouble += "tab " + std::to_string(tab.number) + " has no cut of two sides; ";
+            continue;
+        }
+        const SvgEdge* own = pair[0]->faces[0] == tab.face ? pair[0] : pair[1];
+        const SvgEdge* across = own == pair[0] ? pair[1] : pair[0];
+        // The run's start on this side is the end of the run across.
+        const P2 a = own->points.front();
+        const P2 b = own->points.back();
+        const P2 a2 = across->points.back();
+        const P2 b2 = across->points.front();
+        const double turn = std::atan2(b2.y - a2.y, b2.x - a2.x) - std::atan2(b.y - a.y, b.x - a.x);
+        std::vector<P2> glued;
+        for (const P2& p : tab.corners) {
+            const P2 d{p.x - a.x, p.y - a.y};
+            glued.push_back({a2.x + std::cos(turn) * d.x - std::sin(turn) * d.y,
+                             a2.y + std::sin(turn) * d.x + std::cos(turn) * d.y});
+        }
+        underFace[across->faces[0]].push_back({tab.number, Triangles(glued)});
+    }
+    for (const auto& [face, glued] : underFace) {
+        for (std::size_t i = 0; i < glued.size(); ++i) {
+            for (std::size_t j = i + 1; j < glued.size(); ++j) {
+                bool overlap = false;
+                for (const Triangle& s : glued[i].triangles) {
+                    for (const Triangle& t : glued[j].triangles) overlap = overlap || TrianglesOverlap(s, t);
+                }
+                if (overlap) {
+                    trouble += "tabs " + std::to_string(glued[i].number) + " and " + std::to_string(glued[j].number) +
+                               " under face " + std::to_string(face) + "; ";
+                }
+            }
         }
     }
     return trouble;

@@ -29,3 +29,13 @@ std::vector<Triangle> Triangles(std::vector<P2> polygon);
 // Every face and tab that overlaps another, or lies outside its page's
 // printable area or is not a simple polygon.
 std::string Overlaps(const SvgNet& net);
+
+// The numbers of the cuts with a glue tab on neither side.
+std::vector<int> UntabbedCuts(const SvgNet& net);
+// The cuts a page's note names as having no tab ("... fits cut 3, 7: ...").
+std::vector<int> CutsNamedUntabbed(const SvgNet& net);
+
+// Each tab glued where it goes on the solid: turned about its cut onto the
+// face across it, in that face's drawing. Every pair of tabs that lands on
+// one face and overlaps there is named.
+std::string TabsOverlappingUnderAFace(const SvgNet& net);

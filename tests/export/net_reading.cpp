@@ -37,7 +37,6 @@ std::vector<P2> PointsOf(const std::string& text) {
 
 }  // namespace
 
-
 SvgNet ReadNet(const std::string& svg) {
     SvgNet net;
     const std::size_t root = svg.find("<svg ");
@@ -94,6 +93,9 @@ SvgNet ReadNet(const std::string& svg) {
             const double characters = static_cast<double>(svg.find('<', start) - start);
             net.texts.push_back({{x, -y}, size * (0.4 * characters + 1.0), svg.substr(start, svg.find('<', start) - start)});
             net.pageOfText.push_back(page);
+        } else if (svg.compare(at, 13, "<g data-note=") == 0) {
+            const std::size_t start = svg.find('>', svg.find("<text ", at)) + 1;
+            net.notes.push_back(svg.substr(start, svg.find('<', start) - start));
         } else if (svg.compare(at, 16, "<g data-scale-ba") == 0 && page == 0) {
             const std::size_t line = svg.find("<line ", at);
             net.scaleBarFrom = {std::strtod(Attribute(svg, line, "x1").c_str(), nullptr),

@@ -74,6 +74,7 @@ struct SvgNet {
     std::vector<double> paperTop;  // per page: its paper's top edge, the SVG's y turned
     std::vector<int> pageOfFace;  // per faces entry
     std::vector<int> pageOfTab;
+    std::vector<std::string> notes;  // the pages' notes, as printed
 };
 
 struct V3 {

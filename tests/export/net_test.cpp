@@ -331,6 +331,106 @@ TEST(NetTest, AFaceTooLargeForThePaperNamesTheLargestEdgeThatFits) {
     EXPECT_EQ(RunTool({"--preset", "8", "--paper", "a3", "--net", "h.svg"}, folder.Path("")).exitCode, 0);
 }
 
+// The 60 presets' names, as --list gives them.
+std::vector<std::string> PresetNames() {
+    const ToolRun list = RunTool({"--list"}, ".");
+    std::vector<std::string> names;
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);) names.push_back(line.substr(0, line.find_first_of(": ")));
+    return names;
+}
+
+// Every cut of every preset, and of a selection of several closed parts,
+// has a glue tab on one side or both, or is named on its page and in the
+// warning as having none; and tabs glued under one face leave each other
+// room there.
+TEST(NetTest, EveryCutHasATabOrIsNamedAndNoTabsOverlapUnderAFace) {
+    std::vector<std::vector<std::string>> selections;
+    for (const std::string& name : PresetNames()) {
+        // H's faces fit A4 only smaller than the default.
+        selections.push_back(name == "8" ? std::vector<std::string>{"--preset", name, "--edge-mm", "40"}
+                                         : std::vector<std::string>{"--preset", name});
+    }
+    ASSERT_EQ(selections.size(), 60U);
+    selections.push_back({"--tiles", "3,5r,5l", "--edge-mm", "40"});
+    ScratchFolder folder;
+    int named = 0;
+    for (const std::vector<std::string>& selection : selections) {
+        SCOPED_TRACE(selection[1]);
+        const ToolRun run = RunTool(With(selection, {"--all-copies", "--net", "net.svg"}), folder.Path(""));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const SvgNet net = ReadNet(ReadFile(folder.Path("net.svg")));
+        ASSERT_FALSE(net.edges.empty());
+        const std::vector<int> untabbed = UntabbedCuts(net);
+        EXPECT_EQ(CutsNamedUntabbed(net), untabbed);
+        for (const int cut : untabbed) {
+            EXPECT_NE(run.err.find(std::to_string(cut)), std::string::npos) << "cut " << cut << ": " << run.err;
+        }
+        EXPECT_EQ(run.err.find("no glue tab fits") != std::string::npos, !untabbed.empty()) << run.err;
+        named += static_cast<int>(untabbed.size());
+        EXPECT_EQ(TabsOverlappingUnderAFace(net), "");
+        EXPECT_EQ(Overlaps(net), "");
+    }
+    // Only where no tab of any useful size fits: a few cuts in all.
+    EXPECT_LT(named, 40);
+}
+
+// Where no tab fits, the cuts are named on the page, in the SVG and the PDF,
+// and in a warning; where neither side of a cut takes a whole tab, each
+// takes half of one, along its own half of the cut.
+TEST(NetTest, UntabbedCutsAreNamedAndHalfTabsShareTheirCut) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> call;
+        bool untabbed;  // some cut is left without a tab
+        bool halves;    // some cut has half a tab on each side
+    };
+    const Case cases[] = {
+        {"24: named untabbed", {"--preset", "24"}, true, false},
+        {"24: named untabbed, each kind once", {"--preset", "24", "--each-kind-once"}, true, false},
+        {"17: halves where neither side takes a whole tab", {"--preset", "17", "--each-kind-once"}, false, true},
+        {"31: halves", {"--preset", "31", "--each-kind-once"}, false, true},
+        {"49: whole tabs", {"--preset", "49"}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const ToolRun run = RunTool(With(c.call, {"--net", "net.svg", "net.pdf"}), folder.Path(""));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const SvgNet net = ReadNet(ReadFile(folder.Path("net.svg")));
+        const std::vector<int> untabbed = UntabbedCuts(net);
+        EXPECT_EQ(!untabbed.empty(), c.untabbed);
+        EXPECT_EQ(CutsNamedUntabbed(net), untabbed);
+        const ToolRun text = RunProgram({"pdftotext", "net.pdf", "-"}, folder.Path(""));
+        for (const int cut : untabbed) {
+            const std::string number = std::to_string(cut);
+            EXPECT_NE(run.err.find(" " + number), std::string::npos) << run.err;
+            EXPECT_NE(text.out.find("No glue tab fits cut"), std::string::npos);
+        }
+        // Halves: every side of the cut tabbed, each tab's foot at most half
+        // its side's run.
+        std::map<int, int> halvesOfCut;
+        std::map<int, int> sidesOfCut;
+        for (const SvgEdge& edge : net.edges) {
+            if (edge.fold) continue;
+            ++sidesOfCut[edge.number];
+            const P2 start = edge.points.front();
+            for (const SvgTab& tab : net.tabs) {
+                if (tab.number != edge.number || tab.face != edge.faces[0]) continue;
+                const double from = std::hypot(tab.corners.front().x - start.x, tab.corners.front().y - start.y);
+                const double to = std::hypot(tab.corners.back().x - start.x, tab.corners.back().y - start.y);
+                if (from < to && to - from <= RunLength(edge) / 2.0 + 1e-6) {
+                    EXPECT_TRUE(edge.tabbed);
+                    ++halvesOfCut[edge.number];
+                }
+            }
+        }
+        int halved = 0;
+        for (const auto& [number, halves] : halvesOfCut) halved += halves == sidesOfCut[number] ? 1 : 0;
+        EXPECT_EQ(halved > 0, c.halves);
+    }
+}
+
 }  // namespace
 
 // The two hands of a chiral stellation are cut alike: 47l's net is 47's
@@ -340,7 +440,14 @@ TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
     for (const std::vector<std::string>& call :
          {std::vector<std::string>{"--preset", "47", "--net", "right.svg"},
           std::vector<std::string>{"--preset", "47l", "--net", "left.svg"},
-          std::vector<std::string>{"--preset", "47", "--mirror", "--net", "mirrored.svg"}}) {
+          std::vector<std::string>{"--preset", "47", "--mirror", "--net", "mirrored.svg"},
+          std::vector<std::string>{"--preset", "47", "--all-copies", "--net", "right-all.svg"},
+          std::vector<std::string>{"--preset", "47", "--mirror", "--all-copies", "--net", "mirrored-all.svg"},
+          // Cut classes whose two sides tie, with a face on both.
+          std::vector<std::string>{"--preset", "49", "--net", "49.svg"},
+          std::vector<std::string>{"--preset", "49", "--mirror", "--net", "49-mirrored.svg"},
+          std::vector<std::string>{"--preset", "46", "--all-copies", "--net", "46.svg"},
+          std::vector<std::string>{"--preset", "46", "--mirror", "--all-copies", "--net", "46-mirrored.svg"}}) {
         const ToolRun run = RunTool(With(call, {"--edge-mm", "30"}), folder.Path(""));
         ASSERT_EQ(run.exitCode, 0) << run.err;
     }
@@ -401,5 +508,35 @@ TEST(NetTest, TheTwoHandsOfAChiralStellationGiveMirroredNets) {
             found = own == turned;
         }
         EXPECT_TRUE(found) << "face " << a.id << " is not 47's face mirrored";
+    }
+    // The tabs too: 47l's are those of 47 mirrored, and 47's, turned over,
+    // hang from the same faces with the same shapes, drawn once per kind and
+    // with every copy.
+    ASSERT_EQ(left.tabs.size(), mirrored.tabs.size());
+    for (std::size_t k = 0; k < left.tabs.size(); ++k) {
+        EXPECT_EQ(left.tabs[k].face, mirrored.tabs[k].face);
+        ASSERT_EQ(left.tabs[k].corners.size(), mirrored.tabs[k].corners.size());
+        for (std::size_t c = 0; c < left.tabs[k].corners.size(); ++c) {
+            EXPECT_NEAR(left.tabs[k].corners[c].x, mirrored.tabs[k].corners[c].x, 1e-9);
+            EXPECT_NEAR(left.tabs[k].corners[c].y, mirrored.tabs[k].corners[c].y, 1e-9);
+        }
+    }
+    for (const auto& [one, other] : {std::pair<std::string, std::string>{"right.svg", "mirrored.svg"},
+                                     std::pair<std::string, std::string>{"right-all.svg", "mirrored-all.svg"},
+                                     std::pair<std::string, std::string>{"49.svg", "49-mirrored.svg"},
+                                     std::pair<std::string, std::string>{"46.svg", "46-mirrored.svg"}}) {
+        SCOPED_TRACE(one);
+        const SvgNet a = ReadNet(ReadFile(folder.Path(one)));
+        const SvgNet b = ReadNet(ReadFile(folder.Path(other)));
+        EXPECT_EQ(UntabbedCuts(a).size(), UntabbedCuts(b).size());
+        ASSERT_EQ(a.tabs.size(), b.tabs.size());
+        // Per face, the tabs hanging from it by area (to a micrometre squared).
+        const auto tabsByFace = [](const SvgNet& net) {
+            std::map<int, std::vector<long>> areas;
+            for (const SvgTab& tab : net.tabs) areas[tab.face].push_back(std::lround(SignedArea(tab.corners) * 1e6));
+            for (auto& entry : areas) std::sort(entry.second.begin(), entry.second.end());
+            return areas;
+        };
+        EXPECT_EQ(tabsByFace(a), tabsByFace(b));
     }
 }
