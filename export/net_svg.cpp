@@ -234,11 +234,11 @@ std::string Page(const Net& net, int index, double top, bool plotter) {
     if (!plotter) {
         if (index == 0) {
             Legend(net.legend, top, layers);
-            layers.print += Assembly(net.assembly, top);
+            print += Assembly(net.assembly, top);
         }
         Footer(page.footer, top, layers);
         for (const NetCaption& note : page.notes) {
-            layers.print += "<g data-note=\"1\" " + std::string(TextStyle) + ">" + Caption(note, top) + "</g>\n";
+            print += "<g data-note=\"1\" " + std::string(TextStyle) + ">" + Caption(note, top) + "</g>\n";
         }
     }
     const std::string lines = " fill=\"none\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";

@@ -361,8 +361,11 @@ std::string TabsOverlappingUnderAFace(const SvgNet& net) {
     for (const SvgEdge& edge : net.edges) {
         if (!edge.fold) sides[edge.number].push_back(&edge);
     }
+    // Read through structured bindings below, which cppcheck does not follow.
     struct Glued {
+        // cppcheck-suppress unusedStructMember
         int number;
+        // cppcheck-suppress unusedStructMember
         std::vector<Triangle> triangles;
     };
     std::map<int, std::vector<Glued>> underFace;

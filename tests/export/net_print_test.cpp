@@ -521,7 +521,7 @@ TEST(NetPrintTest, TheSvgsLayersSortTheLinesAndThePlottersHasOnlyThem) {
         }
         EXPECT_EQ(layer, want) << svg.substr(at, 80);
         if (want != "print") {
-            if (colours.count(want) == 0) colours[want] = Attribute(svg, at, "stroke");
+            colours.try_emplace(want, Attribute(svg, at, "stroke"));
             EXPECT_EQ(Attribute(svg, at, "stroke"), colours[want]) << svg.substr(at, 80);
             lines.push_back(svg.substr(at, svg.find('>', at) - at));
         }
