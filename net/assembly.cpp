@@ -39,6 +39,7 @@ NetAssembly AssemblyPicture(const NetSurface& surface, const NetCutting& cutting
                             PagePoint topLeft, double side) {
     const View view = TableView();
     std::vector<Point2> all;
+    all.reserve(surface.vertices.size());
     for (const Vec3& v : surface.vertices) all.push_back(Seen(view, v));
     const Box2 box = BoxOf(all);
     const double scale = side / std::max(box.right - box.left, box.top - box.bottom);

@@ -70,7 +70,7 @@ void FindCutClasses(const NetSurface& surface, const std::vector<NetSymmetry>& s
     // mirror image of the surface, where the edges are numbered in another
     // order. (A face may lie on both sets, but not with the same faces
     // across.)
-    std::vector<std::vector<int>> facesOfSides(2 * edgeCount);
+    std::vector<std::vector<int>> facesOfSides(2 * surface.edges.size());
     for (int e = 0; e < edgeCount; ++e) {
         if (cutting.fold[e]) continue;
         const int faces = static_cast<int>(surface.faces.size());

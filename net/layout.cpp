@@ -159,6 +159,7 @@ void PutOnPage(const Drawn& piece, PagePoint at, double paperWidth, bool mirrore
 
 double PageArea(const std::vector<PagePoint>& polygon) {
     std::vector<Point2> points;
+    points.reserve(polygon.size());
     for (const PagePoint& p : polygon) points.push_back(PaperFromPage(p));
     return PolygonArea(points);
 }

@@ -126,6 +126,7 @@ Shape ShapeAt(const NetPage& marks, double turn, int grown) {
     std::vector<Point2> all;
     const auto add = [&](const std::vector<PagePoint>& corners) {
         std::vector<Point2> turned;
+        turned.reserve(corners.size());
         for (const PagePoint& p : corners) turned.push_back(Apply(motion, PaperFromPage(p)));
         all.insert(all.end(), turned.begin(), turned.end());
         polygons.push_back(std::move(turned));
