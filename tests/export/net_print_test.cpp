@@ -72,22 +72,6 @@ struct PdfStroke {
     std::vector<std::vector<OnPage>> runs;  // each subpath's points, closed ones back to their start
 };
 
-std::vector<double> NumbersIn(const std::string& text) {
-    std::vector<double> numbers;
-    const char* at = text.c_str();
-    while (*at != '\0') {
-        char* end = nullptr;
-        const double value = std::strtod(at, &end);
-        if (end == at) {
-            ++at;
-            continue;
-        }
-        numbers.push_back(value);
-        at = end;
-    }
-    return numbers;
-}
-
 std::string StyleValue(const std::string& style, const std::string& name) {
     const std::size_t at = style.find(name + ":");
     if (at == std::string::npos) return "";

@@ -6,30 +6,16 @@
 
 namespace {
 
-std::vector<double> Numbers(const std::string& text) {
-    std::vector<double> numbers;
-    const char* at = text.c_str();
-    while (*at != '\0') {
-        char* end = nullptr;
-        const double value = std::strtod(at, &end);
-        if (end == at) break;
-        numbers.push_back(value);
-        at = end;
-        while (*at == ',' || *at == ' ') ++at;
-    }
-    return numbers;
-}
-
 int Integer(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
 
 std::vector<int> Integers(const std::string& text) {
     std::vector<int> values;
-    for (const double v : Numbers(text)) values.push_back(static_cast<int>(v));
+    for (const double v : NumbersIn(text)) values.push_back(static_cast<int>(v));
     return values;
 }
 
 std::vector<P2> PointsOf(const std::string& text) {
-    const std::vector<double> n = Numbers(text);
+    const std::vector<double> n = NumbersIn(text);
     std::vector<P2> points;
     for (std::size_t k = 0; k + 1 < n.size(); k += 2) points.push_back({n[k], -n[k + 1]});
     return points;
@@ -129,4 +115,20 @@ double MeshArea(const NetMesh& mesh) {
         twice += Length(normal);
     }
     return twice / 2.0;
+}
+
+std::vector<double> NumbersIn(const std::string& text) {
+    std::vector<double> numbers;
+    const char* at = text.c_str();
+    while (*at != '\0') {
+        char* end = nullptr;
+        const double value = std::strtod(at, &end);
+        if (end == at) {
+            ++at;
+            continue;
+        }
+        numbers.push_back(value);
+        at = end;
+    }
+    return numbers;
 }

@@ -102,3 +102,7 @@ inline V3 Unit(const V3& a) { return a * (1.0 / Length(a)); }
 SvgNet ReadNet(const std::string& svg);
 NetMesh ReadNetMesh(const std::string& offText);
 double MeshArea(const NetMesh& mesh);
+
+// Every number in a text, whatever stands between them ("1,2 3" or a path's
+// "M 1 2 L 3 4").
+std::vector<double> NumbersIn(const std::string& text);
