@@ -164,6 +164,10 @@ class LayerStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // A greyed menu item can be highlighted, as the keyboard walks onto it
+    // (the system menu's Restore on a window that is not maximised).
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Controls that show the keyboard focus with a dotted frame whenever they
