@@ -103,6 +103,25 @@ struct MenuTrackingView {
     std::span<const int> highlighted;
 };
 
+// A window's system menu as a person walks it: whether its place (left of
+// the bar's first title, or the window's icon for a window without a bar)
+// is highlighted, whether its pop-up is down, its items in display order and
+// the highlighted one (-1 for none). Everything false and empty: idle.
+struct SystemMenuItemView {
+    UINT command;      // SC_*; 0 for a separator
+    const char* text;  // UTF-8, "&" before the mnemonic, "\t" before the accelerator text
+    bool enabled;
+};
+struct SystemMenuView {
+    bool placeHighlighted;
+    bool open;
+    std::span<const SystemMenuItemView> items;
+    int highlighted;
+};
+
+// How a top-level window is placed on the screen.
+enum class WindowPlacement { Normal, Minimized, Maximized };
+
 struct DialogBaseUnits {
     int x;  // average character width in pixels
     int y;  // character height in pixels
@@ -143,6 +162,18 @@ struct PlatformBackend {
     // Shows the bar as the core tracks it: the title highlighted, the
     // pop-ups down and their highlighted entries, and nothing else down.
     virtual void ShowMenuTracking(BackendWindow* window, const MenuTrackingView& view) = 0;
+
+    // Shows a window's system menu as the core tracks it. Called for every
+    // change while it is walked, and once idle when it is left.
+    virtual void ShowSystemMenu(BackendWindow* window, const SystemMenuView& view) = 0;
+
+    // ---- Placement (the system menu's commands) -----------------------------
+    // Minimises, maximises or restores a window as the window system does.
+    virtual void SetPlacement(BackendWindow* window, WindowPlacement placement) = 0;
+    // Hands the window to the window system's interactive move (size false)
+    // or resize (size true), driven by the person from there on. False when
+    // the window system offers none.
+    virtual bool BeginInteractiveMove(BackendWindow* window, bool size) = 0;
 
     // ---- Waiting -----------------------------------------------------------
     // Blocks until the person did something (reported through the Platform*
@@ -230,6 +261,19 @@ void PlatformMenuHighlighted(HWND handle, int entryIndex);
 // title): for the bar's own pop-up the bar is idle again. A pop-up the core
 // closed itself is not in its record any more and changes nothing.
 void PlatformMenuClosed(HWND handle, int entryIndex);
+// An item of the system menu was chosen with the mouse: the menus close and
+// WM_SYSCOMMAND (command) is posted to the window. False when the window is
+// dead or disabled or the item is disabled.
+bool PlatformSystemMenuChosen(HWND handle, UINT command);
+// The pointer highlighted an item of the open system menu (index as in
+// SystemMenuView::items).
+void PlatformSystemMenuHighlighted(HWND handle, int itemIndex);
+// The system menu's pop-up went up without a choice by the backend's own
+// doing (a click elsewhere): the menus are left.
+void PlatformSystemMenuClosed(HWND handle);
+// The window system changed a window's placement itself (its own buttons,
+// a task bar): the core's record follows.
+void PlatformPlacementChanged(HWND handle, WindowPlacement placement);
 // A close box was pressed: WM_CLOSE to a window, WM_COMMAND IDCANCEL to a
 // dialog. False when the window is dead or disabled.
 bool PlatformCloseBoxPressed(HWND handle);

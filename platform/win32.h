@@ -206,6 +206,15 @@ inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_CAPTURECHANGED = 0x0215;
 inline constexpr UINT WM_USER = 0x0400;
 
+inline constexpr UINT WM_GETDLGCODE = 0x0087;
+// WM_GETDLGCODE answers: the keys a control keeps from the dialog manager,
+// and what kind of control it is.
+inline constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+inline constexpr LRESULT DLGC_DEFPUSHBUTTON = 0x0010;
+inline constexpr LRESULT DLGC_UNDEFPUSHBUTTON = 0x0020;
+inline constexpr LRESULT DLGC_STATIC = 0x0100;
+inline constexpr LRESULT DLGC_BUTTON = 0x2000;
+
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT BM_CLICK = 0x00F5;
@@ -216,6 +225,7 @@ inline constexpr WORD BN_CLICKED = 0;
 // WM_SIZE kinds
 inline constexpr WPARAM SIZE_RESTORED = 0;
 inline constexpr WPARAM SIZE_MINIMIZED = 1;
+inline constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // Mouse messages: wParam holds the MK_ state of buttons and keys (the wheel
 // its low word, the signed delta its high word); lParam the pointer position
@@ -230,7 +240,12 @@ inline int GET_Y_LPARAM(LPARAM v) { return static_cast<short>(HIWORD(static_cast
 inline short GET_WHEEL_DELTA_WPARAM(WPARAM v) { return static_cast<short>(HIWORD(v)); }
 
 // WM_SYSCOMMAND
+inline constexpr WPARAM SC_SIZE = 0xF000;
+inline constexpr WPARAM SC_MOVE = 0xF010;
+inline constexpr WPARAM SC_MINIMIZE = 0xF020;
+inline constexpr WPARAM SC_MAXIMIZE = 0xF030;
 inline constexpr WPARAM SC_CLOSE = 0xF060;
+inline constexpr WPARAM SC_RESTORE = 0xF120;
 inline constexpr WPARAM SC_KEYMENU = 0xF100;
 
 // ---- Styles ----------------------------------------------------------------
@@ -365,6 +380,9 @@ BOOL ReleaseCapture();
 HWND GetCapture();
 BOOL IsWindow(HWND handle);
 BOOL IsWindowEnabled(HWND handle);
+// Whether a top-level window is minimised or maximised.
+BOOL IsIconic(HWND handle);
+BOOL IsZoomed(HWND handle);
 HWND GetParent(HWND handle);
 int GetSystemMetrics(int index);
 // The dots per inch a window is shown at: USER_DEFAULT_SCREEN_DPI at the

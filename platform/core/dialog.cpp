@@ -172,6 +172,17 @@ LRESULT ControlProc(Window& control, UINT message, WPARAM wParam, LPARAM lParam)
                 control.checked != (wParam == BST_CHECKED))
                 Toggle(control);
             return 0;
+        case WM_GETDLGCODE:
+            // None of these controls keeps a key from the dialog manager.
+            switch (control.controlKind) {
+                case ControlKind::PushButton: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+                case ControlKind::DefaultPushButton: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+                case ControlKind::CheckBox: return DLGC_BUTTON;
+                case ControlKind::GroupBox:
+                case ControlKind::StaticText:
+                case ControlKind::StaticIcon: return DLGC_STATIC;
+            }
+            return 0;
         case BM_CLICK: {
             if (!IsClickable(control.controlKind) || !control.visible || !AcceptsInput(&control)) return 0;
             Window* dialog = FindWindowObject(control.owner);

@@ -1,5 +1,6 @@
 // The keyboard interface of a dialog: Tab and Shift+Tab among tab stops,
-// Space on the focused button, Enter for IDOK, Esc for IDCANCEL.
+// the arrows within a group, Space on the focused button, Enter for IDOK,
+// Esc for IDCANCEL.
 #include "platform/core/internal.h"
 
 namespace core {
@@ -40,6 +41,44 @@ void MoveAmongTabStops(Window& dialog, bool backwards) {
     }
 }
 
+// Whether the arrows may take the focus to a control: shown, enabled, and
+// one that takes the focus at all (not a label or a group box).
+bool TakesArrowFocus(Window& control) {
+    if (!control.visible || !control.enabled) return false;
+    return (SendMessageA(control.handle, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
+}
+
+// Up and Left go to the previous control of the focused one's group, Down
+// and Right to the next, round the group. A group runs from a control
+// with WS_GROUP (or the first control) to the control before the next one
+// with WS_GROUP, in template order; tab stops play no part in it.
+void MoveWithinGroup(Window& dialog, HWND focused, bool backwards) {
+    const std::vector<HWND>& controls = dialog.controls;
+    const int count = static_cast<int>(controls.size());
+    int current = -1;
+    for (int i = 0; i < count; ++i)
+        if (controls[static_cast<std::size_t>(i)] == focused) current = i;
+    if (current < 0) return;
+    const auto startsGroup = [&controls](int i) {
+        const Window* control = FindWindowObject(controls[static_cast<std::size_t>(i)]);
+        return control != nullptr && (control->style & WS_GROUP) != 0;
+    };
+    int first = current;
+    while (first > 0 && !startsGroup(first)) --first;
+    int end = current + 1;
+    while (end < count && !startsGroup(end)) ++end;
+    const int size = end - first;
+    const int step = backwards ? -1 : 1;
+    for (int n = 1; n < size; ++n) {
+        const int i = first + ((current - first + step * n) % size + size) % size;
+        Window* candidate = FindWindowObject(controls[static_cast<std::size_t>(i)]);
+        if (candidate != nullptr && TakesArrowFocus(*candidate)) {
+            SetFocus(candidate->handle);
+            return;
+        }
+    }
+}
+
 void SendCommand(HWND dialog, int id) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -74,6 +113,19 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
             case VK_ESCAPE:
                 SendCommand(dialog, IDCANCEL);
                 return TRUE;
+            case VK_LEFT:
+            case VK_RIGHT:
+            case VK_UP:
+            case VK_DOWN: {
+                // A control that asks for the arrows keeps them.
+                Window* focus = FindWindowObject(Core().focus);
+                if (focus == nullptr || focus->type != WindowType::Control || focus->owner != dialog ||
+                    (SendMessageA(focus->handle, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) &
+                     DLGC_WANTARROWS) != 0)
+                    break;
+                MoveWithinGroup(*window, focus->handle, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
+                return TRUE;
+            }
             case VK_SPACE: {
                 Window* focus = FindWindowObject(Core().focus);
                 if ((msg->lParam & PreviousKeyStateBit) == 0 && focus != nullptr && focus->type == WindowType::Control &&
@@ -86,7 +138,10 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
         }
     }
     // Every other key for the dialog is its own: it goes to its target and
-    // never reaches accelerators or other windows.
+    // never reaches accelerators or other windows. Its characters are made
+    // here, as the loop that handed it over does not: Alt+Space becomes the
+    // character that opens the dialog's system menu.
+    if (msg->message == WM_SYSKEYDOWN) TranslateMessage(msg);
     DispatchMessageA(msg);
     return TRUE;
 }

@@ -42,6 +42,8 @@ struct Window {
     int clientWidth = 0;
     int clientHeight = 0;
     HMENU menu = nullptr;
+    HMENU systemMenu = nullptr;  // made when first walked (system_menu.cpp)
+    WindowPlacement placement = WindowPlacement::Normal;
     BackendWindow* backend = nullptr;  // frames and dialogs
     HDC dc = nullptr;
     int pixelFormat = 0;
@@ -93,6 +95,9 @@ struct MenuTracking {
     std::vector<int> open;         // pop-ups down, outermost first (the title's own first)
     std::vector<int> highlighted;  // in each open pop-up, its highlighted entry or -1
     bool altAlone = false;         // Alt went down in the menus with no key since
+    // The system menu's place is the one walked: title, open and
+    // highlighted then name entries of the window's system menu.
+    bool system = false;
 };
 
 struct KeyRecord {
@@ -212,10 +217,21 @@ bool MenuTrackingActive();
 // Leaves menu mode and closes every menu; nothing when the bars are idle.
 void EndMenuTracking();
 // SC_KEYMENU: with 0, highlights the bar's first title (menu mode); with a
-// character, opens the title it is the mnemonic of from the keyboard.
+// space, opens the system menu; with another character, opens the title it
+// is the mnemonic of from the keyboard.
 void EnterMenuMode(Window& window, unsigned character);
 // A key message taken from the queue while a bar is tracked: the bar's.
 void TrackMenuKey(const MSG& msg);
+
+// system_menu.cpp
+// The window's system menu, made on first use and its items enabled as the
+// window's style and placement allow; null for a window without WS_SYSMENU.
+// Its entry 0 is the place on the bar, its items are below it.
+Menu* SystemMenuOf(Window& window);
+std::vector<SystemMenuItemView> SystemMenuItemsForBackend(const Menu& menu);
+// The default handling of SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_MOVE and
+// SC_SIZE; false for any other command.
+bool DefaultPlacementCommand(Window& window, WPARAM command);
 
 // resources.cpp
 const ResourceModule* FindModule(HINSTANCE instance);

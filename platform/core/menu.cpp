@@ -48,7 +48,9 @@ Menu* FindMenu(HMENU handle) {
 
 void DestroyMenuOf(Window& window) {
     if (window.menu != nullptr) Core().menus.erase(HandleValue(window.menu));
+    if (window.systemMenu != nullptr) Core().menus.erase(HandleValue(window.systemMenu));
     window.menu = nullptr;
+    window.systemMenu = nullptr;
 }
 
 int FindMenuCommand(const Menu& menu, UINT command) {

@@ -57,17 +57,57 @@ int FindByMnemonic(const Menu& menu, int popup, unsigned character) {
     return -1;
 }
 
+// The bar's own menu, whatever place is walked; null for a window without one.
+Menu* BarOf(Window* window) { return window != nullptr ? FindMenu(window->menu) : nullptr; }
+
+// The menu the tracking's entries name: the bar's, or the system menu's
+// while its place is the one walked.
 Menu* TrackedMenu() {
     Window* window = FindWindowObject(Tracking().window);
-    return window != nullptr ? FindMenu(window->menu) : nullptr;
+    if (window == nullptr) return nullptr;
+    return Tracking().system ? SystemMenuOf(*window) : BarOf(window);
+}
+
+void ShowSystemMenuIdle(Window& window) {
+    Core().backend->ShowSystemMenu(window.backend, SystemMenuView{false, false, {}, -1});
 }
 
 void ShowTracking() {
     MenuTracking& tracking = Tracking();
     Window* window = FindWindowObject(tracking.window);
     if (window == nullptr) return;
-    Core().backend->ShowMenuTracking(window->backend,
-                                     MenuTrackingView{tracking.title, tracking.open, tracking.highlighted});
+    if (!tracking.system) {
+        ShowSystemMenuIdle(*window);
+        Core().backend->ShowMenuTracking(window->backend,
+                                         MenuTrackingView{tracking.title, tracking.open, tracking.highlighted});
+        return;
+    }
+    Core().backend->ShowMenuTracking(window->backend, MenuTrackingView{-1, {}, {}});
+    Menu* menu = SystemMenuOf(*window);
+    if (menu == nullptr) return;
+    const std::vector<SystemMenuItemView> items = SystemMenuItemsForBackend(*menu);
+    const bool open = !tracking.open.empty();
+    // The backend counts the items from the first below the place.
+    const int highlighted = open && tracking.highlighted.back() > 0 ? tracking.highlighted.back() - 1 : -1;
+    Core().backend->ShowSystemMenu(window->backend, SystemMenuView{true, open, items, highlighted});
+}
+
+// Makes the system menu's place the one walked, its menu down from the
+// keyboard when `open`; false for a window without a system menu.
+bool GoToSystemMenu(Window& window, bool open) {
+    Menu* menu = SystemMenuOf(window);
+    if (menu == nullptr) return false;
+    MenuTracking& tracking = Tracking();
+    tracking.system = true;
+    tracking.title = 0;
+    tracking.open.clear();
+    tracking.highlighted.clear();
+    if (open) {
+        tracking.open.push_back(0);
+        tracking.highlighted.push_back(Neighbour(*menu, 0, -1, 1));
+    }
+    ShowTracking();
+    return true;
 }
 
 // Opens the pop-up `popup` below what is open now, with its first item
@@ -89,8 +129,12 @@ void OpenTitle(const Menu& menu, int title) {
 }
 
 void Choose(HWND window, const MenuItem& item) {
+    const bool system = Tracking().system;
     EndMenuTracking();
-    Post(window, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item.id), 0), 0);
+    if (system)
+        Post(window, WM_SYSCOMMAND, item.id, 0);
+    else
+        Post(window, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(item.id), 0), 0);
 }
 
 // Enter, or the mnemonic of an entry: an item is chosen, a pop-up opens.
@@ -117,13 +161,41 @@ void GoToTitle(const Menu& menu, int title) {
     Activate(menu, title);
 }
 
-void MoveToTitle(const Menu& menu, int step, bool open) {
-    const int title = Neighbour(menu, -1, Tracking().title, step);
+// Left or Right along the bar. The system menu is a place of its own
+// before the first title: Right from the last title reaches it, Left from
+// the first, and from it the bar goes on at either end.
+void MoveToTitle(int step, bool open) {
+    MenuTracking& tracking = Tracking();
+    Window* window = FindWindowObject(tracking.window);
+    if (window == nullptr) return;
+    Menu* bar = BarOf(window);
+    std::vector<int> titles;
+    if (bar != nullptr)
+        for (int child : ChildrenOf(*bar, -1))
+            if (IsSelectable(Entry(*bar, child))) titles.push_back(child);
+    if (tracking.system) {
+        if (titles.empty()) return;  // a window without a bar: the system menu is the only place
+        tracking.system = false;
+        const int title = step > 0 ? titles.front() : titles.back();
+        if (open) {
+            OpenTitle(*bar, title);
+        } else {
+            tracking.title = title;
+            tracking.open.clear();
+            tracking.highlighted.clear();
+        }
+        ShowTracking();
+        return;
+    }
+    if (titles.empty()) return;
+    const bool pastTheEnd = step > 0 ? tracking.title == titles.back() : tracking.title == titles.front();
+    if (pastTheEnd && GoToSystemMenu(*window, open)) return;
+    const int title = Neighbour(*bar, -1, tracking.title, step);
     if (title < 0) return;
     if (open) {
-        OpenTitle(menu, title);
+        OpenTitle(*bar, title);
     } else {
-        Tracking().title = title;
+        tracking.title = title;
     }
     ShowTracking();
 }
@@ -172,7 +244,7 @@ void KeyDown(const Menu& menu, const MSG& msg) {
                 tracking.highlighted.pop_back();
                 ShowTracking();
             } else {
-                MoveToTitle(menu, -1, !barOnly);
+                MoveToTitle(-1, !barOnly);
             }
             return;
         case VK_RIGHT:
@@ -180,7 +252,7 @@ void KeyDown(const Menu& menu, const MSG& msg) {
                 OpenBelow(menu, highlighted, true);
                 ShowTracking();
             } else {
-                MoveToTitle(menu, 1, !barOnly);
+                MoveToTitle(1, !barOnly);
             }
             return;
         case VK_UP:
@@ -198,22 +270,36 @@ void KeyDown(const Menu& menu, const MSG& msg) {
                 Activate(menu, tracking.title);
             } else if (highlighted >= 0) {
                 Activate(menu, highlighted);
+            } else {
+                // A menu the mouse opened, nothing pointed at yet: Enter
+                // puts the menus away.
+                EndMenuTracking();
             }
             return;
         default:
             break;
     }
+    Window* window = FindWindowObject(tracking.window);
+    if (window == nullptr) return;
+    // Alt+Space opens the system menu from wherever the menus are.
+    if (alt && msg.wParam == VK_SPACE) {
+        GoToSystemMenu(*window, true);
+        return;
+    }
     const unsigned character = KeyCharacter(msg, alt);
     if (character == 0) return;
     // With Alt a letter names a title of the bar, whatever is open; without,
-    // an entry of the innermost open menu (or a title in menu mode).
-    const int found = FindByMnemonic(menu, alt ? -1 : innermost, character);
-    if (found < 0) return;
+    // an entry of the innermost open menu, or in menu mode a title.
     if (alt || barOnly) {
-        GoToTitle(menu, found);
-    } else {
-        Activate(menu, found);
+        Menu* bar = BarOf(window);
+        const int found = bar != nullptr ? FindByMnemonic(*bar, -1, character) : -1;
+        if (found < 0) return;
+        tracking.system = false;
+        GoToTitle(*bar, found);
+        return;
     }
+    const int found = FindByMnemonic(menu, innermost, character);
+    if (found >= 0) Activate(menu, found);
 }
 
 }  // namespace
@@ -235,14 +321,25 @@ bool MenuTrackingActive() { return FindWindowObject(Tracking().window) != nullpt
 void EndMenuTracking() {
     MenuTracking& tracking = Tracking();
     Window* window = FindWindowObject(tracking.window);
+    const bool system = tracking.system;
     tracking = MenuTracking{};
-    if (window != nullptr)
-        Core().backend->ShowMenuTracking(window->backend, MenuTrackingView{-1, {}, {}});
+    if (window == nullptr) return;
+    if (system) ShowSystemMenuIdle(*window);
+    Core().backend->ShowMenuTracking(window->backend, MenuTrackingView{-1, {}, {}});
 }
 
 void EnterMenuMode(Window& window, unsigned character) {
+    if (!AcceptsInput(&window) || !window.visible) return;
+    if (character == ' ') {
+        if (SystemMenuOf(window) == nullptr) return;
+        if (MenuTrackingActive() && Tracking().window != window.handle) EndMenuTracking();
+        Tracking().window = window.handle;
+        Tracking().altAlone = false;
+        GoToSystemMenu(window, true);
+        return;
+    }
     Menu* menu = FindMenu(window.menu);
-    if (menu == nullptr || !AcceptsInput(&window) || !window.visible) return;
+    if (menu == nullptr) return;
     int title = -1;
     if (character == 0) {
         title = Neighbour(*menu, -1, -1, 1);
@@ -252,6 +349,7 @@ void EnterMenuMode(Window& window, unsigned character) {
     if (title < 0) return;
     if (MenuTrackingActive() && Tracking().window != window.handle) EndMenuTracking();
     Tracking().window = window.handle;
+    Tracking().system = false;
     if (character == 0) {
         Tracking().title = title;
         Tracking().open.clear();
@@ -301,7 +399,7 @@ void PlatformMenuOpened(HWND handle, int entryIndex) {
         Entry(*menu, entryIndex).kind != MenuEntryKind::Popup)
         return;
     MenuTracking& tracking = Tracking();
-    if (tracking.window == handle) {
+    if (tracking.window == handle && !tracking.system) {
         for (int open : tracking.open)
             if (open == entryIndex) return;  // shown already, perhaps at the core's own request
     } else if (MenuTrackingActive()) {
@@ -319,6 +417,7 @@ void PlatformMenuOpened(HWND handle, int entryIndex) {
         highlighted.push_back(level + 1 < path.size() ? path[level + 1] : -1);
     }
     tracking.window = handle;
+    tracking.system = false;
     tracking.title = path.front();
     tracking.open = open;
     tracking.highlighted = highlighted;
@@ -330,7 +429,7 @@ void PlatformMenuHighlighted(HWND handle, int entryIndex) {
     using namespace core;
     MenuTracking& tracking = Tracking();
     Menu* menu = TrackedMenu();
-    if (menu == nullptr || tracking.window != handle || entryIndex < 0 ||
+    if (menu == nullptr || tracking.window != handle || tracking.system || entryIndex < 0 ||
         static_cast<std::size_t>(entryIndex) >= menu->items.size())
         return;
     for (std::size_t level = 0; level < tracking.open.size(); ++level) {
@@ -353,7 +452,7 @@ void PlatformMenuHighlighted(HWND handle, int entryIndex) {
 void PlatformMenuClosed(HWND handle, int entryIndex) {
     using namespace core;
     MenuTracking& tracking = Tracking();
-    if (handle == nullptr || tracking.window != handle) return;
+    if (handle == nullptr || tracking.window != handle || tracking.system) return;
     // A click elsewhere in menu mode, where only the title is highlighted.
     if (tracking.open.empty() && entryIndex == tracking.title) {
         EndMenuTracking();
@@ -372,4 +471,37 @@ void PlatformMenuClosed(HWND handle, int entryIndex) {
         }
         return;
     }
+}
+
+// ---- What a backend reports of the mouse in the system menu -------------------
+
+bool PlatformSystemMenuChosen(HWND handle, UINT command) {
+    using namespace core;
+    Window* window = FindWindowObject(handle);
+    if (window == nullptr || !AcceptsInput(window)) return false;
+    Menu* menu = SystemMenuOf(*window);
+    if (menu == nullptr) return false;
+    const int index = FindMenuCommand(*menu, command);
+    if (index < 0 || (Entry(*menu, index).state & MFS_DISABLED) != 0) return false;
+    EndMenuTracking();
+    Post(handle, WM_SYSCOMMAND, command, 0);
+    return true;
+}
+
+void PlatformSystemMenuHighlighted(HWND handle, int itemIndex) {
+    using namespace core;
+    MenuTracking& tracking = Tracking();
+    Menu* menu = TrackedMenu();
+    if (menu == nullptr || tracking.window != handle || !tracking.system || tracking.open.empty()) return;
+    const int entry = itemIndex + 1;  // the place is entry 0
+    if (itemIndex < 0 || static_cast<std::size_t>(entry) >= menu->items.size() || !IsSelectable(Entry(*menu, entry)))
+        return;
+    if (tracking.highlighted.back() == entry) return;
+    tracking.highlighted.back() = entry;
+    ShowTracking();
+}
+
+void PlatformSystemMenuClosed(HWND handle) {
+    using namespace core;
+    if (handle != nullptr && Tracking().window == handle && Tracking().system) EndMenuTracking();
 }

@@ -173,8 +173,11 @@ void DefaultSystemCommand(HWND window, WPARAM command, LPARAM lParam) {
             if (own != nullptr) EnterMenuMode(*own, static_cast<unsigned>(lParam));
             return;
         }
-        default:
+        default: {
+            Window* own = FindWindowObject(window);
+            if (own != nullptr) DefaultPlacementCommand(*own, command & 0xFFF0);
             return;
+        }
     }
 }
 
@@ -195,8 +198,10 @@ bool DefaultSystemKey(Window& window, UINT message, WPARAM wParam, LPARAM lParam
             }
             return true;
         case WM_SYSCHAR:
-            // Alt with a letter or digit: the menu it is the mnemonic of.
-            if ((wParam >= 'a' && wParam <= 'z') || (wParam >= 'A' && wParam <= 'Z') || (wParam >= '0' && wParam <= '9'))
+            // Alt with a letter or digit: the menu it is the mnemonic of;
+            // Alt+Space: the system menu.
+            if ((wParam >= 'a' && wParam <= 'z') || (wParam >= 'A' && wParam <= 'Z') || (wParam >= '0' && wParam <= '9') ||
+                wParam == ' ')
                 SendMessageA(topHandle, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
             return true;
         default:

@@ -113,7 +113,27 @@ struct MenuBarView {
     std::string highlighted;
     friend bool operator==(const MenuBarView&, const MenuBarView&) = default;
 };
+// While a window's system menu is walked its place shows as the title
+// HeadlessSystemMenuTitle, and its pop-up, when down, as an open menu of
+// that name.
 MenuBarView HeadlessMenuBar(HWND window);
+inline constexpr const char* HeadlessSystemMenuTitle = "(system menu)";
+// The items of the system menu shown down on a window (empty while none
+// is): texts as shown ("" for a separator) and whether each is enabled.
+struct SystemMenuItemShown {
+    std::string text;
+    bool enabled;
+    friend bool operator==(const SystemMenuItemShown&, const SystemMenuItemShown&) = default;
+};
+std::vector<SystemMenuItemShown> HeadlessSystemMenu(HWND window);
+// The person chooses an item of the system menu that is down with the
+// mouse; false when none is down or the window system refused it.
+bool HeadlessClickSystemMenuItem(HWND window, UINT command);
+// How a top-level window is placed, as shown.
+WindowPlacement HeadlessPlacement(HWND window);
+// How many times the window system's interactive move, and resize, began.
+int HeadlessInteractiveMoves(HWND window);
+int HeadlessInteractiveSizes(HWND window);
 // The person clicks a title of the bar, named by its text: its pop-up drops
 // down, or goes up again when it was down.
 bool HeadlessClickMenuTitle(HWND window, const char* title);

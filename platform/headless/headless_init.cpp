@@ -77,6 +77,33 @@ struct Backend final : PlatformBackend {
     void ShowMenuTracking(BackendWindow* window, const MenuTrackingView& view) override {
         RecordMenuTracking(*Own(window), view);
     }
+    void ShowSystemMenu(BackendWindow* window, const SystemMenuView& view) override {
+        State& state = *Headless();
+        const HWND handle = Own(window)->handle;
+        if (!view.placeHighlighted) {
+            if (state.systemMenuWindow == handle) {
+                state.systemMenuWindow = nullptr;
+                state.systemMenuOpen = false;
+                state.systemMenuItems.clear();
+                state.systemMenuHighlighted = -1;
+            }
+            return;
+        }
+        state.systemMenuWindow = handle;
+        state.systemMenuOpen = view.open;
+        state.systemMenuItems.clear();
+        for (const SystemMenuItemView& item : view.items)
+            state.systemMenuItems.push_back(SystemMenuItem{item.command, item.text != nullptr ? item.text : "", item.enabled});
+        state.systemMenuHighlighted = view.highlighted;
+    }
+    // A window system with a task bar and a frame: the placement is shown
+    // as asked, and it has an interactive move and resize, which a test
+    // sees begun.
+    void SetPlacement(BackendWindow* window, WindowPlacement placement) override { Own(window)->placement = placement; }
+    bool BeginInteractiveMove(BackendWindow* window, bool size) override {
+        ++(size ? Own(window)->interactiveSizes : Own(window)->interactiveMoves);
+        return true;
+    }
 
     bool Wait() override {
         State& state = *Headless();

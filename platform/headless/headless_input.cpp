@@ -70,6 +70,10 @@ bool HeadlessClickMenuTitle(HWND window, const char* title) {
 
 void HeadlessCloseMenuPopup(HWND window) {
     const headless::State* state = headless::Headless();
+    if (state != nullptr && state->systemMenuWindow == window) {
+        PlatformSystemMenuClosed(window);
+        return;
+    }
     if (state == nullptr || state->menuWindow != window) return;
     PlatformMenuClosed(window, state->menuOpen.empty() ? state->menuTitle : state->menuOpen.front());
 }

@@ -58,6 +58,16 @@ struct Window {
     int pictureWidth = 0;
     int pictureHeight = 0;
     int swapCount = 0;
+    WindowPlacement placement = WindowPlacement::Normal;
+    int interactiveMoves = 0;  // the window system's move or resize begun
+    int interactiveSizes = 0;
+};
+
+// One item of a system menu as shown.
+struct SystemMenuItem {
+    UINT command = 0;
+    std::string text;
+    bool enabled = false;
 };
 
 struct Context {
@@ -88,6 +98,12 @@ struct State {
     int menuTitle = -1;
     std::vector<int> menuOpen;
     std::vector<int> menuHighlighted;
+    // The system menu a person is walking, as shown: its window, whether its
+    // pop-up is down, its items and the highlighted one.
+    HWND systemMenuWindow = nullptr;
+    bool systemMenuOpen = false;
+    std::vector<SystemMenuItem> systemMenuItems;
+    int systemMenuHighlighted = -1;
 };
 
 // Null before HeadlessStart and after HeadlessStop.

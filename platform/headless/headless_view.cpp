@@ -101,11 +101,51 @@ MenuBarView HeadlessMenuBar(HWND window) {
     MenuBarView view;
     const headless::State* state = headless::Headless();
     const headless::Window* found = headless::FindWindow(window);
-    if (state == nullptr || found == nullptr || state->menuWindow != window) return view;
+    if (state == nullptr || found == nullptr) return view;
+    if (state->systemMenuWindow == window) {
+        view.title = HeadlessSystemMenuTitle;
+        if (state->systemMenuOpen) {
+            view.open.emplace_back(HeadlessSystemMenuTitle);
+            const int at = state->systemMenuHighlighted;
+            if (at >= 0 && static_cast<std::size_t>(at) < state->systemMenuItems.size())
+                view.highlighted = state->systemMenuItems[static_cast<std::size_t>(at)].text;
+        }
+        return view;
+    }
+    if (state->menuWindow != window) return view;
     view.title = EntryText(*found, state->menuTitle);
     for (int entry : state->menuOpen) view.open.push_back(EntryText(*found, entry));
     if (!state->menuHighlighted.empty()) view.highlighted = EntryText(*found, state->menuHighlighted.back());
     return view;
+}
+
+std::vector<SystemMenuItemShown> HeadlessSystemMenu(HWND window) {
+    std::vector<SystemMenuItemShown> items;
+    const headless::State* state = headless::Headless();
+    if (state == nullptr || state->systemMenuWindow != window || !state->systemMenuOpen) return items;
+    for (const headless::SystemMenuItem& item : state->systemMenuItems) items.push_back({item.text, item.enabled});
+    return items;
+}
+
+bool HeadlessClickSystemMenuItem(HWND window, UINT command) {
+    const headless::State* state = headless::Headless();
+    if (state == nullptr || state->systemMenuWindow != window || !state->systemMenuOpen) return false;
+    return PlatformSystemMenuChosen(window, command);
+}
+
+WindowPlacement HeadlessPlacement(HWND window) {
+    const headless::Window* found = headless::FindWindow(window);
+    return found != nullptr ? found->placement : WindowPlacement::Normal;
+}
+
+int HeadlessInteractiveMoves(HWND window) {
+    const headless::Window* found = headless::FindWindow(window);
+    return found != nullptr ? found->interactiveMoves : 0;
+}
+
+int HeadlessInteractiveSizes(HWND window) {
+    const headless::Window* found = headless::FindWindow(window);
+    return found != nullptr ? found->interactiveSizes : 0;
 }
 
 const std::vector<MessageBoxRecord>& HeadlessMessageBoxes() {

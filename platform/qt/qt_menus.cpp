@@ -184,6 +184,11 @@ QtWindow* FindMenuOwner(const QObject* object) {
         return nullptr;
     }
     for (QtWindow* window : QtState().windows) {
+        const QMenu* system = window->systemMenu;
+        if (system != nullptr &&
+            (system == object || (system->windowHandle() != nullptr && system->windowHandle() == object))) {
+            return window;
+        }
         for (const QtMenuEntry& entry : window->menu) {
             if (entry.menu != nullptr &&
                 (entry.menu == object || (entry.menu->windowHandle() != nullptr && entry.menu->windowHandle() == object))) {
@@ -258,6 +263,93 @@ void QtBackend::ShowMenuTracking(BackendWindow* backendWindow, const MenuTrackin
     state.showingMenus = wasShowing;
 }
 
+namespace {
+
+// The system menu's pop-up and what the mouse does in it, reported as the
+// bar's are: an item chosen, an item pointed at, the pop-up closed by a
+// click elsewhere.
+QMenu* MakeSystemMenu(QtWindow* window) {
+    LayerTopWidget* top = window->top;
+    auto* menu = new QMenu(top);
+    const auto report = [top](auto call) {
+        const HWND handle = top->Handle();
+        if (handle == nullptr || QtState().showingMenus) {
+            return;
+        }
+        ReportInput([handle, call] { return call(handle); });
+    };
+    QObject::connect(menu, &QMenu::triggered, top, [report](QAction* action) {
+        const UINT command = action->data().toUInt();
+        report([command](HWND h) { return PlatformSystemMenuChosen(h, command); });
+    });
+    QObject::connect(menu, &QMenu::hovered, top, [report, window](QAction* action) {
+        for (std::size_t i = 0; i < window->systemActions.size(); ++i) {
+            if (window->systemActions[i] == action) {
+                const int item = static_cast<int>(i);
+                report([item](HWND h) {
+                    PlatformSystemMenuHighlighted(h, item);
+                    return true;
+                });
+                return;
+            }
+        }
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, top, [report] {
+        report([](HWND h) {
+            PlatformSystemMenuClosed(h);
+            return true;
+        });
+    });
+    return menu;
+}
+
+}  // namespace
+
+void QtBackend::ShowSystemMenu(BackendWindow* backendWindow, const SystemMenuView& view) {
+    QtWindow& window = *AsQt(backendWindow);
+    QtBackendState& state = QtState();
+    const bool wasShowing = state.showingMenus;
+    state.showingMenus = true;
+    window.systemPlaceHighlighted = view.placeHighlighted;
+    if (!view.open) {
+        if (window.systemMenu != nullptr && window.systemMenu->isVisible()) {
+            window.systemMenu->hide();
+        }
+        state.showingMenus = wasShowing;
+        return;
+    }
+    if (window.systemMenu == nullptr) {
+        window.systemMenu = MakeSystemMenu(&window);
+    }
+    QMenu* menu = window.systemMenu;
+    if (!menu->isVisible()) {
+        // Built afresh each time it drops: the items' states follow the
+        // window's placement.
+        menu->clear();
+        window.systemActions.clear();
+        for (const SystemMenuItemView& item : view.items) {
+            QAction* action = nullptr;
+            if (item.command == 0) {
+                menu->addSeparator();
+            } else {
+                action = menu->addAction(TextFromProgram(item.text));
+                action->setData(static_cast<uint>(item.command));
+                action->setEnabled(item.enabled);
+            }
+            window.systemActions.push_back(action);
+        }
+        window.top->activateWindow();
+        menu->popup(window.top->mapToGlobal(QPoint(0, 0)));
+    }
+    QAction* highlight = view.highlighted >= 0 && static_cast<std::size_t>(view.highlighted) < window.systemActions.size()
+                             ? window.systemActions[static_cast<std::size_t>(view.highlighted)]
+                             : nullptr;
+    if (menu->activeAction() != highlight) {
+        menu->setActiveAction(highlight);
+    }
+    state.showingMenus = wasShowing;
+}
+
 void LayerMenuBar::ShowMenuModeTitle(QAction* title) {
     if (menuModeTitle_ == title) {
         return;
@@ -301,6 +393,10 @@ GLClientWindow* ClientAreaAt(const QPointF& globalPosition, int* x, int* y) {
 }
 
 bool OnAnOpenMenu(const QtWindow& owner, const QPointF& globalPosition) {
+    if (owner.systemMenu != nullptr && owner.systemMenu->isVisible() &&
+        owner.systemMenu->geometry().contains(globalPosition.toPoint())) {
+        return true;
+    }
     for (const QtMenuEntry& entry : owner.menu) {
         if (entry.menu != nullptr && entry.menu->isVisible() &&
             entry.menu->geometry().contains(globalPosition.toPoint())) {

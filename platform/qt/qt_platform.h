@@ -66,7 +66,15 @@ public:
     void SetMenuItemLook(BackendWindow* backendWindow, int entryIndex, const char* text, bool radioForm,
                          bool checked) override;
     void ShowMenuTracking(BackendWindow* backendWindow, const MenuTrackingView& view) override;
+    // The system menu drops down from the window's top-left corner.
+    void ShowSystemMenu(BackendWindow* backendWindow, const SystemMenuView& view) override;
     int SystemMetric(int index) override;
+
+    // qt_window.cpp. Placement goes through the window manager; the move and
+    // resize are its own interactive ones (QWindow::startSystemMove and
+    // startSystemResize), false where the platform plugin has none.
+    void SetPlacement(BackendWindow* backendWindow, WindowPlacement placement) override;
+    bool BeginInteractiveMove(BackendWindow* backendWindow, bool size) override;
 
     // qt_wait.cpp
     bool Wait() override;
@@ -156,6 +164,10 @@ class LayerStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    // A greyed menu item can be highlighted, as the keyboard walks onto it
+    // (the system menu's Restore on a window that is not maximised).
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Controls that show the keyboard focus with a dotted frame whenever they
@@ -233,6 +245,11 @@ struct QtWindow {
     std::vector<QtMenuEntry> menu;
     GLClientWindow* gl = nullptr;
     QWidget* glContainer = nullptr;
+    // The system menu: its pop-up, made when first shown, an action per
+    // item (null for a separator), and whether its place is highlighted.
+    QMenu* systemMenu = nullptr;
+    std::vector<QAction*> systemActions;
+    bool systemPlaceHighlighted = false;
     // Dialogs
     std::vector<QtControl> controls;
     QWidget* owner = nullptr;  // the owner's top-level widget, for stacking

@@ -29,6 +29,14 @@ int ScreenExtent(int extent, const QWidget* widget) {
     return std::max(1, qRound(extent * dpi / USER_DEFAULT_SCREEN_DPI));
 }
 
+int LayerStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const {
+    if (hint == SH_Menu_AllowActiveAndDisabled) {
+        return 1;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 int LayerStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                             const QWidget* widget) const {
     switch (metric) {

@@ -27,7 +27,14 @@ void LayerTopWidget::closeEvent(QCloseEvent* event) {
 
 void LayerTopWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || gl == nullptr || handle_ == nullptr) {
+    if (event->type() != QEvent::WindowStateChange || handle_ == nullptr) {
+        return;
+    }
+    const WindowPlacement placement = isMinimized()   ? WindowPlacement::Minimized
+                                      : isMaximized() ? WindowPlacement::Maximized
+                                                      : WindowPlacement::Normal;
+    PlatformPlacementChanged(handle_, placement);
+    if (gl == nullptr) {
         return;
     }
     if (isMinimized()) {
@@ -259,4 +266,27 @@ void QtBackend::SetFocus(BackendWindow* backendWindow, int controlIndex) {
     // Keys go to the focus, so its window must be the active one.
     QtState().wantedActive = window.handle;
     ActivateIfWanted(window);
+}
+
+void QtBackend::SetPlacement(BackendWindow* backendWindow, WindowPlacement placement) {
+    QWidget* top = AsQt(backendWindow)->top;
+    switch (placement) {
+        case WindowPlacement::Minimized:
+            top->showMinimized();
+            break;
+        case WindowPlacement::Maximized:
+            top->showMaximized();
+            break;
+        case WindowPlacement::Normal:
+            top->showNormal();
+            break;
+    }
+}
+
+bool QtBackend::BeginInteractiveMove(BackendWindow* backendWindow, bool size) {
+    QWindow* native = AsQt(backendWindow)->top->windowHandle();
+    if (native == nullptr) {
+        return false;
+    }
+    return size ? native->startSystemResize(Qt::RightEdge | Qt::BottomEdge) : native->startSystemMove();
 }

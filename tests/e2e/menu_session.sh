@@ -5,8 +5,10 @@
 # arrows reach 75%灰; (c) Left and Right in an open menu move between menus
 # and never turn the solid; (d) a drag begun in the picture while a menu is
 # open closes the menu and still turns the solid; (e) after a click on the
-# selector's title bar, Tab and Space toggle tile 0; (f) Alt+F4 closes the
-# viewer, which ends with exit code 0.
+# selector's title bar, Tab and Space toggle tile 0; (f) Alt+Space drops
+# the system menu, Esc leaves its place highlighted, Left goes on to ﾍﾙﾌﾟ
+# and no key turns the solid until a second Esc leaves the menus; (g)
+# Alt+F4 closes the viewer, which ends with exit code 0.
 #
 # Usage: menu_session.sh <path to morvat>
 set -euo pipefail
@@ -18,14 +20,17 @@ fail_prefix="FAIL (menu session)"
 # shellcheck source=tests/e2e/session_lib.sh
 source "$(dirname "$script")/session_lib.sh"
 
-# The window manager's own configuration without its Alt+F4 binding: the
-# key must then reach the viewer, whose default handling closes it.
+# The window manager's own configuration without its Alt+F4 and Alt+Space
+# bindings: the keys must then reach the viewer, whose default handling
+# closes it and drops its system menu.
 openbox_config="$work/rc.xml"
 python3 - /etc/xdg/openbox/rc.xml "$openbox_config" <<'EOF'
 import re, sys
 text = open(sys.argv[1], encoding="utf-8").read()
-stripped = re.sub(r'\s*<keybind key="A-F4">.*?</keybind>', "", text, flags=re.S)
-assert stripped != text, "no Alt+F4 binding found to remove"
+for key in ("A-F4", "A-space"):
+    stripped = re.sub(r'\s*<keybind key="' + key + r'">.*?</keybind>', "", text, flags=re.S)
+    assert stripped != text, "no " + key + " binding found to remove"
+    text = stripped
 open(sys.argv[2], "w", encoding="utf-8").write(stripped)
 EOF
 
@@ -88,9 +93,33 @@ input_shown space "$box_area" key space || fail "Tab, Space after the title-bar 
 [ "$(area_difference before-space space "$picture_area" 2%)" -eq 0 ] ||
   fail "Space in the selector changed the picture"
 
-# (f) Alt+F4 with no binding in the window manager closes the viewer.
+# (f) The system menu from the keyboard. The bar lies between the client
+# area's top and the picture; the screen's own size is the area in which the
+# system menu's pop-up drops down, wherever the layer puts it.
 click_title_bar "$main"
 wait_for 10 is_active "$main" || fail "a click on the main window's title bar left $(active_window) active"
+bar_area="${mw}x$((py - my))+$mx+$my"
+screen_area="${screen_size}+0+0"
+# ﾍﾙﾌﾟ highlighted in menu mode as F10, Left, Left reach it (the system
+# menu's place is left of ﾌｧｲﾙ), for the comparison below.
+wait_until_still
+root_shot bar-idle
+input_shown help-by-f10 "$bar_area" key F10 Left Left || fail "F10, Left, Left highlighted no title of the bar"
+input_shown bar-idle-again "$bar_area" key Escape || fail "Esc after F10, Left, Left did not leave the menus"
+[ "$(area_difference bar-idle bar-idle-again "$bar_area")" -eq 0 ] ||
+  fail "the bar did not come back to rest after Esc: $(area_difference bar-idle bar-idle-again "$bar_area") pixels differ"
+input_shown system-menu "$screen_area" key alt+space || fail "Alt+Space showed nothing"
+input_shown system-place "$screen_area" key Escape || fail "Esc did not put the system menu's pop-up away"
+input_shown help-by-system "$bar_area" key Left || fail "Left from the system menu's place changed nothing on the bar"
+[ "$(area_difference help-by-f10 help-by-system "$bar_area")" -eq 0 ] ||
+  fail "after Alt+Space, Esc, Left the bar is not as with ﾍﾙﾌﾟ highlighted: $(area_difference help-by-f10 help-by-system "$bar_area") pixels differ"
+[ "$(area_difference bar-idle-again help-by-system "$picture_area")" -eq 0 ] ||
+  fail "Alt+Space, Esc, Left turned the solid: $(area_difference bar-idle-again help-by-system "$picture_area") pixels differ"
+input_shown system-turned "$picture_area" key Escape Left || fail "Esc, Left after the system menu did not turn the solid"
+[ "$(area_difference bar-idle system-turned "$bar_area")" -eq 0 ] ||
+  fail "the bar is not at rest after the second Esc: $(area_difference bar-idle system-turned "$bar_area") pixels differ"
+
+# (g) Alt+F4 with no binding in the window manager closes the viewer.
 xdotool key alt+F4
 code=0
 timeout 20 tail --pid="$viewer_pid" -f /dev/null || fail "Alt+F4 did not close the viewer within 20 s"

@@ -7,6 +7,13 @@
 // leaves the menus; Enter or an item's mnemonic chooses it; Alt with a
 // title's mnemonic goes to that title's menu. No key reaches a window while
 // the menus are walked.
+//
+// The window's system menu is a place of the bar of its own, left of the
+// first title: Left from the first title and Right from the last reach it,
+// and from it the bar goes on at the other end. Alt+Space drops it down from
+// anywhere, its first item highlighted. It is walked as a title's menu, but
+// a greyed item is highlighted and never chosen (neither by Enter nor by its
+// letter), and its items reach the window as WM_SYSCOMMAND.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -21,6 +28,7 @@ struct ModelMenu {
     UINT command = 0;            // 0 for a menu that holds others
     const ModelMenu* items = nullptr;
     int count = 0;
+    bool greyed = false;
 
     const ModelMenu& Item(int index) const { return items[index]; }
 };
@@ -33,9 +41,29 @@ constexpr ModelMenu ViewItems[] = {
     {"タイルセレクタ(&S)", CommandTileSelector}, {nullptr, 0}, {"背景色", 0, BackgroundItems, 3}};
 constexpr ModelMenu SpeedItems[] = {{"x1 (&1)", CommandStep1}, {"x2 (&2)", CommandStep2}, {"x5 (&5)", CommandStep5}};
 constexpr ModelMenu HelpItems[] = {{"ﾊﾞｰｼﾞｮﾝ情報(&A) ...", CommandAbout}};
-constexpr ModelMenu Titles[] = {
-    {"ﾌｧｲﾙ(&F)", 0, FileItems, 1}, {"表示(&V)", 0, ViewItems, 3}, {"加速(&A)", 0, SpeedItems, 3}, {"ﾍﾙﾌﾟ(&H)", 0, HelpItems, 1}};
-constexpr ModelMenu TheBar = {"", 0, Titles, 4};
+// The main window's system menu, as a Japanese system gives it to an
+// overlapped window with a sizing frame and both boxes that is neither
+// minimised nor maximised: Restore is greyed.
+constexpr UINT SystemCommand(WPARAM code) { return static_cast<UINT>(code); }
+constexpr ModelMenu SystemItems[] = {
+    {"元のサイズに戻す(&R)", SystemCommand(SC_RESTORE), nullptr, 0, true},
+    {"移動(&M)", SystemCommand(SC_MOVE)},
+    {"サイズ変更(&S)", SystemCommand(SC_SIZE)},
+    {"最小化(&N)", SystemCommand(SC_MINIMIZE)},
+    {"最大化(&X)", SystemCommand(SC_MAXIMIZE)},
+    {nullptr, 0},
+    {"閉じる(&C)\tAlt+F4", SystemCommand(SC_CLOSE)}};
+// The places of the bar in the order Left and Right go round them. The
+// system menu's place has no text of its own; the window system's view
+// names it HeadlessSystemMenuTitle, and it has no mnemonic.
+constexpr int SystemPlace = 0;
+constexpr int FirstTitle = 1;
+constexpr ModelMenu Titles[] = {{HeadlessSystemMenuTitle, 0, SystemItems, 7},
+                                {"ﾌｧｲﾙ(&F)", 0, FileItems, 1},
+                                {"表示(&V)", 0, ViewItems, 3},
+                                {"加速(&A)", 0, SpeedItems, 3},
+                                {"ﾍﾙﾌﾟ(&H)", 0, HelpItems, 1}};
+constexpr ModelMenu TheBar = {"", 0, Titles, 5};
 
 const ModelMenu& Bar() { return TheBar; }
 
@@ -85,7 +113,7 @@ void OpenTitle(SessionModel& m, int title) {
 }
 
 // Enter on, or the mnemonic of, an item of the innermost menu.
-void Activate(SessionModel& m, int item, std::vector<UINT>* chosen) {
+void Activate(SessionModel& m, int item, std::vector<MenuChoice>* chosen) {
     const ModelMenu& menu = *OpenMenus(m).back();
     const ModelMenu& entry = menu.Item(item);
     if (HoldsMenu(entry)) {
@@ -94,8 +122,10 @@ void Activate(SessionModel& m, int item, std::vector<UINT>* chosen) {
         m.menu.highlighted.push_back(Step(entry, -1, 1));
         return;
     }
+    if (entry.greyed) return;
+    const bool system = m.menu.open.front() == SystemPlace;
     EndMenus(m);
-    chosen->push_back(entry.command);
+    chosen->push_back(MenuChoice{entry.command, system});
 }
 
 // The character a key types, for mnemonics, as the key record gives it.
@@ -133,7 +163,12 @@ MenuBarView MenuShown(const SessionModel& m) {
 void EnterMenus(SessionModel& m, unsigned character) {
     if (character == 0) {
         m.menu = MenuWalk{};
-        m.menu.title = 0;
+        m.menu.title = FirstTitle;
+        return;
+    }
+    if (character == ' ') {
+        m.menu = MenuWalk{};
+        OpenTitle(m, SystemPlace);
         return;
     }
     const int title = FindMnemonic(Bar(), character);
@@ -142,7 +177,7 @@ void EnterMenus(SessionModel& m, unsigned character) {
 
 void EndMenus(SessionModel& m) { m.menu = MenuWalk{}; }
 
-void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vector<UINT>* chosen) {
+void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vector<MenuChoice>* chosen) {
     MenuWalk& walk = m.menu;
     if (vk == VK_MENU) {
         walk.altAlone = true;
@@ -193,6 +228,10 @@ void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vect
             }
             return;
         default: break;
+    }
+    if (alt && vk == VK_SPACE) {
+        OpenTitle(m, SystemPlace);
+        return;
     }
     const unsigned character = Character(vk, text, alt);
     if (character == 0) return;

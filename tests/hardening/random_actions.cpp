@@ -144,14 +144,16 @@ Action AltQuestionMark(std::mt19937_64& random) {
 }
 
 // The keys a person walks the menus with: into menu mode (F10, Alt alone),
-// round the titles and items, into and out of submenus, mnemonics with and
-// without Alt (the items' own among them), Enter and Esc.
+// into the system menu (Alt+Space), round the titles and items, into and
+// out of submenus, mnemonics with and without Alt (the items' own among
+// them, the system menu's too), Enter and Esc.
 Action MenuKeyAction(std::mt19937_64& random) {
     constexpr WORD Walk[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_RETURN, VK_ESCAPE};
-    constexpr WORD Mnemonics[] = {'F', 'V', 'A', 'H', 'S', 'X', '1', '2', '5', 'B'};
+    constexpr WORD Mnemonics[] = {'F', 'V', 'A', 'H', 'S', 'X', '1', '2', '5', 'B', 'R', 'M', 'N', 'C'};
     const int r = Between(random, 0, 99);
     if (r < 10) return KeyAction(VK_F10, NoModifier, 0);
-    if (r < 20) return KeyAction(VK_MENU, AltKey, Repeats(random, 0.2, 3));
+    if (r < 17) return KeyAction(VK_MENU, AltKey, Repeats(random, 0.2, 3));
+    if (r < 20) return KeyAction(VK_SPACE, AltKey, Repeats(random, 0.2, 2));
     if (r < 70) {
         const int repeats = Repeats(random, 0.1, 4);
         return KeyAction(Pick(random, Walk), NoModifier, repeats);
@@ -373,7 +375,50 @@ bool Perform(const Action& a) {
     return false;
 }
 
+namespace {
+
+// Whether the keys chose a system command the model does not follow: Move
+// and Size hand the window to the window system's own modal move, which
+// then takes the arrows and Enter; a minimised window has no client area
+// and no keyboard focus, its keys come as system keys, and a maximised one
+// takes the size the screen gives it. Close (the run ends) and the greyed
+// Restore are followed.
+bool ChoseBeyondTheModel(const SessionModel& m) {
+    for (const MenuChoice& choice : m.chosenCommands)
+        if (choice.system && choice.command != SC_CLOSE && choice.command != SC_RESTORE) return true;
+    return false;
+}
+
+// Drops each key that would choose such a command, as the model, walking
+// the keys one by one, sees it.
+std::vector<Action> KeptWithinTheModel(std::vector<Action> actions, const SessionModel& m) {
+    SessionModel walked = m;
+    std::vector<Action> kept;
+    for (Action& action : actions) {
+        if (action.kind == ActionKind::Key) {
+            SessionModel next = walked;
+            Expect(next, action);
+            if (ChoseBeyondTheModel(next)) continue;
+            walked = std::move(next);
+        } else {
+            Expect(walked, action);
+        }
+        kept.push_back(std::move(action));
+    }
+    return kept;
+}
+
+std::vector<Action> DrawAnyStep(std::mt19937_64& random, const SessionModel& m, bool mayEnd);
+
+}  // namespace
+
 std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, bool mayEnd) {
+    return KeptWithinTheModel(DrawAnyStep(random, m, mayEnd), m);
+}
+
+namespace {
+
+std::vector<Action> DrawAnyStep(std::mt19937_64& random, const SessionModel& m, bool mayEnd) {
     switch (Weights(m, mayEnd)(random)) {
         case KeyBurst: {
             std::vector<Action> burst(static_cast<std::size_t>(Between(random, 1, 16)));
@@ -404,6 +449,8 @@ std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, boo
         default: return {};
     }
 }
+
+}  // namespace
 
 Action DrawEnding(std::mt19937_64& random, const SessionModel& m) {
     if (m.aboutOpen) return Simple(Chance(random, 0.5) ? ActionKind::AboutOkClick : ActionKind::AboutClose);

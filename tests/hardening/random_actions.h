@@ -56,7 +56,9 @@ bool Perform(const Action& action);
 // The actions of the next step, drawn for the state the model is in. Keys
 // for the main window come in bursts (they are all handled before the next
 // paint); anything that can move the focus or open or close a window is a
-// step of its own. `mayEnd` allows the exit command and the close box.
+// step of its own. `mayEnd` allows the exit command and the close box. A
+// key that would choose the system menu's Move, Size, Minimize or Maximize
+// is left out of the step.
 std::vector<Action> DrawStep(std::mt19937_64& random, const SessionModel& m, bool mayEnd);
 // A way to end the program from the state the model is in (the close box,
 // the exit command, or Alt+F4 when the main window has the keys): the About

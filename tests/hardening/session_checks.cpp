@@ -132,6 +132,10 @@ std::string CompareWithProgram(const SessionModel& m) {
     d.Equal("frames drawn", HeadlessSwapCount(viewer), m.swaps);
     d.Equal("main window shown enabled", HeadlessIsEnabled(viewer), !m.aboutOpen);
     d.Equal("About boxes open", CountTopLevel(AboutCaption), m.aboutOpen ? 1 : 0);
+    // The person never minimises, maximises, moves or sizes the window from
+    // its system menu, and nothing else may.
+    d.Equal("main window placed normally", HeadlessPlacement(viewer) == WindowPlacement::Normal, true);
+    d.Equal("interactive moves and sizes begun", HeadlessInteractiveMoves(viewer) + HeadlessInteractiveSizes(viewer), 0);
     CompareMenu(m, viewer, d);
     CompareSelector(m, Selector(), d);
     d.Equal("keyboard focus", Describe(HeadlessFocus()), Describe(ExpectedFocus(m)));

@@ -201,10 +201,31 @@ void MoveAmongTabStops(SessionModel& m, bool backwards) {
     m.focus = SelectorFocus(m, SelectorTabStop(next));
 }
 
+// The arrows move the focus within the focused control's group: from a
+// control that starts one (WS_GROUP) up to the next that does, round at
+// either end, past the group boxes, which take no focus. "OK" and the tile
+// group box after it start the template and form a group; each tile box
+// starts one of its own; the last box's group runs on over the presets'
+// group box and all the presets, none of which starts a group.
+void MoveWithinGroup(SessionModel& m, bool backwards) {
+    if (!FocusInSelector(m)) return;
+    const int lastBox = FirstTileBox + TileCount - 1;
+    const int control = m.focus.control;
+    const bool inLastGroup =
+        control == lastBox || (control >= FirstPresetButton && control < FirstPresetButton + PresetCount);
+    if (!inLastGroup) return;  // a group of one
+    // The last box, then the presets, in template order.
+    const int members = 1 + PresetCount;
+    const int at = control == lastBox ? 0 : 1 + control - FirstPresetButton;
+    const int next = (at + (backwards ? members - 1 : 1)) % members;
+    m.focus = SelectorFocus(m, next == 0 ? lastBox : FirstPresetButton + next - 1);
+}
+
 bool IsLetter(WORD vk) { return vk >= 'A' && vk <= 'Z'; }
 
-// Alt with a key on the main window: the accelerators, Alt+F4, or the menu
-// a letter is the mnemonic of; never the key table.
+// Alt with a key on the main window: the accelerators, Alt+F4, Alt+Space
+// (the system menu), or the menu a letter is the mnemonic of; never the key
+// table.
 void AltKeyOnMain(SessionModel& m, WORD vk, const char* text) {
     if (std::strcmp(text, "?") == 0 || std::strcmp(text, "/") == 0) {
         OpenAbout(m);
@@ -212,6 +233,10 @@ void AltKeyOnMain(SessionModel& m, WORD vk, const char* text) {
     }
     if (vk == VK_F4) {
         m.ended = true;
+        return;
+    }
+    if (vk == VK_SPACE) {
+        EnterMenus(m, ' ');
         return;
     }
     if (IsLetter(vk) && text[0] != '\0') EnterMenus(m, static_cast<unsigned char>(text[0]));
@@ -251,6 +276,10 @@ void KeyDownOutsideMenus(SessionModel& m, const FocusModel& target, WORD vk, con
     }
     switch (vk) {
         case VK_TAB: MoveAmongTabStops(m, (modifiers & ShiftKey) != 0); break;
+        case VK_UP:
+        case VK_LEFT: MoveWithinGroup(m, true); break;
+        case VK_DOWN:
+        case VK_RIGHT: MoveWithinGroup(m, false); break;
         case VK_RETURN: Confirm(m); break;
         case VK_ESCAPE: CloseSelector(m); break;
         case VK_SPACE:
@@ -324,6 +353,14 @@ void CarryOutCommand(SessionModel& m, UINT command) {
     }
 }
 
+// A system menu command reaching the main window, which leaves it to the
+// default handling. The random person never chooses Move, Size, Minimize
+// or Maximize (see random_actions.cpp); Restore is greyed on a window that
+// is neither minimised nor maximised, and does nothing sent to one.
+void CarryOutSystemCommand(SessionModel& m, UINT command) {
+    if (command == SC_CLOSE) m.ended = true;
+}
+
 }  // namespace
 
 bool ExpectMenuClick(SessionModel& m, UINT command) {
@@ -380,9 +417,13 @@ void ExpectDistanceSet(SessionModel& m, int value) {
 }
 
 void ExpectPaint(SessionModel& m) {
-    const std::vector<UINT> commands = std::move(m.chosenCommands);
+    const std::vector<MenuChoice> commands = std::move(m.chosenCommands);
     m.chosenCommands.clear();
-    for (UINT command : commands) {
+    for (const auto& [command, system] : commands) {
+        if (system) {
+            if (!m.ended) CarryOutSystemCommand(m, command);
+            continue;
+        }
         // Handled by whatever loop runs then, the About box's too, which
         // dispatches them to the main window. (A second About box over the
         // first is beyond the model; the person's keys have not chosen one.)

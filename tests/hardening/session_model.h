@@ -22,14 +22,23 @@ struct FocusModel {
     friend bool operator==(const FocusModel&, const FocusModel&) = default;
 };
 
-// The menu bar as the keyboard walks it: the highlighted title (-1 while
-// the bar is idle), the menus down as item positions from the bar inwards,
-// and in each the highlighted item (-1 for none).
+// The menu bar as the keyboard walks it: the highlighted place (-1 while
+// the bar is idle; the system menu's place counts as one, left of the first
+// title), the menus down as item positions from the bar inwards, and in
+// each the highlighted item (-1 for none).
 struct MenuWalk {
     int title = -1;
     std::vector<int> open;
     std::vector<int> highlighted;
     bool altAlone = false;  // Alt went down in the menus with no key since
+};
+
+// An item chosen in the menus: a WM_COMMAND of the program's own menus, or
+// a WM_SYSCOMMAND of the system menu.
+struct MenuChoice {
+    UINT command = 0;
+    bool system = false;
+    friend bool operator==(const MenuChoice&, const MenuChoice&) = default;
 };
 
 // Fields 1085..1091 in order.
@@ -57,7 +66,7 @@ struct SessionModel {
     MenuWalk menu;
     // Items the menus chose: their commands are posted behind every key the
     // person typed in the same go, and carried out after them.
-    std::vector<UINT> chosenCommands;
+    std::vector<MenuChoice> chosenCommands;
 
     int wheelRest = 0;  // fractions of a wheel notch not yet turned into a step
 
@@ -99,10 +108,10 @@ bool MenuWalked(const SessionModel& m);
 // What the menu bar shows, as the window system's view gives it.
 MenuBarView MenuShown(const SessionModel& m);
 // The main window's system menu key: 0 for menu mode (F10 or Alt alone),
-// else a title's mnemonic.
+// ' ' for Alt+Space (the system menu down), else a title's mnemonic.
 void EnterMenus(SessionModel& m, unsigned character);
 void EndMenus(SessionModel& m);
 // A key going down and up while the menus are walked; an item the key
 // chooses adds its command to *chosen, to be carried out after the key.
-void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vector<UINT>* chosen);
+void MenuKeyDown(SessionModel& m, WORD vk, const char* text, bool alt, std::vector<MenuChoice>* chosen);
 void MenuKeyUp(SessionModel& m, WORD vk);

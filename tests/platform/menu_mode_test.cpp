@@ -13,6 +13,15 @@
 #include "resources/resources.h"
 #include "tests/support/menu_key_paths.h"
 
+namespace {
+// The id of the control that has the focus, for messages; -1 for another window.
+int GetDlgCtrlIdOf(HWND focus, HWND dialog) {
+    for (int id = 0; id < 2000; ++id)
+        if (focus != nullptr && GetDlgItem(dialog, id) == focus) return id;
+    return -1;
+}
+}  // namespace
+
 using namespace fixture;
 
 namespace {
@@ -25,6 +34,7 @@ struct Seen {
     std::vector<UINT> commands;
     std::vector<UINT> messages;
     std::vector<POINT> buttonDowns;
+    std::vector<WPARAM> systemCommands;
 };
 Seen seen;
 
@@ -33,6 +43,9 @@ LRESULT MenuFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN: ++seen.keyDowns; return 0;
         case WM_COMMAND: seen.commands.push_back(LOWORD(wParam)); return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) != SC_KEYMENU) seen.systemCommands.push_back(wParam & 0xFFF0);
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_LBUTTONDOWN:
             seen.buttonDowns.push_back(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
@@ -77,7 +90,10 @@ protected:
     }
 
     void Press(const KeyStroke& key) {
-        HeadlessPressKey(key.vk, key.text.c_str(), key.modifiers);
+        if (key.vk == 0)
+            EXPECT_TRUE(HeadlessClickMenuTitle(frame, key.text.c_str())) << key.text;
+        else
+            HeadlessPressKey(key.vk, key.text.c_str(), key.modifiers);
         Handle();
     }
 
@@ -95,10 +111,61 @@ TEST_F(MenuMode, KeyPathsEndAsOnWin32) {
         EXPECT_EQ(shown.highlighted, path.highlighted);
         EXPECT_EQ(seen.commands, path.command == 0 ? std::vector<UINT>{} : std::vector<UINT>{path.command});
         EXPECT_EQ(seen.keyDowns, path.windowKeyDowns);
-        // Leave the bar idle for the next path, whatever this one left.
+        EXPECT_EQ(seen.systemCommands, path.systemCommands);
+        const WindowPlacement placed = path.placed == Placed::Minimized   ? WindowPlacement::Minimized
+                                       : path.placed == Placed::Maximized ? WindowPlacement::Maximized
+                                                                          : WindowPlacement::Normal;
+        EXPECT_EQ(HeadlessPlacement(frame), placed);
+        // Leave the bar idle and the window in its place for the next path,
+        // whatever this one left.
         HeadlessCloseMenuPopup(frame);
         ASSERT_EQ(HeadlessMenuBar(frame), MenuBarView{});
+        if (placed != WindowPlacement::Normal) SendMessageA(frame, WM_SYSCOMMAND, SC_RESTORE, 0);
+        ASSERT_EQ(HeadlessPlacement(frame), WindowPlacement::Normal);
     }
+}
+
+TEST_F(MenuMode, TheSystemMenuOffersWhatTheWindowsPlacementAllows) {
+    const std::vector<SystemMenuItemShown> normal = {
+        {"元のサイズに戻す(&R)", false}, {"移動(&M)", true}, {"サイズ変更(&S)", true}, {"最小化(&N)", true},
+        {"最大化(&X)", true}, {"", false}, {"閉じる(&C)\tAlt+F4", true}};
+    const std::vector<SystemMenuItemShown> maximized = {
+        {"元のサイズに戻す(&R)", true}, {"移動(&M)", false}, {"サイズ変更(&S)", false}, {"最小化(&N)", true},
+        {"最大化(&X)", false}, {"", false}, {"閉じる(&C)\tAlt+F4", true}};
+    const std::vector<SystemMenuItemShown> minimized = {
+        {"元のサイズに戻す(&R)", true}, {"移動(&M)", true}, {"サイズ変更(&S)", false}, {"最小化(&N)", false},
+        {"最大化(&X)", true}, {"", false}, {"閉じる(&C)\tAlt+F4", true}};
+    const struct {
+        WPARAM command;
+        const std::vector<SystemMenuItemShown>* items;
+    } cases[] = {{SC_RESTORE, &normal}, {SC_MAXIMIZE, &maximized}, {SC_MINIMIZE, &minimized}, {SC_RESTORE, &normal}};
+    for (const auto& placement : cases) {
+        SendMessageA(frame, WM_SYSCOMMAND, placement.command, 0);
+        Press(keys::AltSpace());
+        EXPECT_EQ(HeadlessSystemMenu(frame), *placement.items) << std::hex << placement.command;
+        Press(keys::Plain(VK_ESCAPE));
+        Press(keys::Plain(VK_ESCAPE));
+    }
+}
+
+TEST_F(MenuMode, MoveAndSizeHandTheWindowToTheWindowSystem) {
+    Press(keys::AltSpace());
+    Press(keys::Letter('m'));
+    EXPECT_EQ(HeadlessInteractiveMoves(frame), 1);
+    Press(keys::AltSpace());
+    Press(keys::Letter('s'));
+    EXPECT_EQ(HeadlessInteractiveSizes(frame), 1);
+    EXPECT_EQ(seen.systemCommands, (std::vector<WPARAM>{SC_MOVE, SC_SIZE}));
+    EXPECT_EQ(HeadlessMenuBar(frame), MenuBarView{});
+}
+
+TEST_F(MenuMode, TheSystemMenusCloseChosenWithTheMouseClosesTheWindow) {
+    Press(keys::AltSpace());
+    ASSERT_TRUE(HeadlessClickSystemMenuItem(frame, SC_CLOSE));
+    EXPECT_FALSE(HeadlessClickSystemMenuItem(frame, SC_CLOSE)) << "the menu went up with the choice";
+    Handle();
+    EXPECT_FALSE(IsWindow(frame));
+    EXPECT_EQ(seen.systemCommands, std::vector<WPARAM>{SC_CLOSE});
 }
 
 TEST_F(MenuMode, AMenuOpenedByAClickHasNothingHighlightedUntilAKey) {
@@ -218,6 +285,59 @@ TEST_F(DialogActivation, TheControlFocusedLastGetsTheKeysBack) {
     EXPECT_EQ(HeadlessFocus(), main);
     HeadlessActivateWindow(selector);
     EXPECT_EQ(HeadlessFocus(), GetDlgItem(selector, CheckB));
+}
+
+// The tile selector's own template, for its groups.
+const ResourceModule SelectorModule = {{}, {}, {}, {&MorvatDialogs[1], 1}, {}};
+
+std::vector<int> Commands;
+INT_PTR CALLBACK SelectorProc(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) Commands.push_back(LOWORD(wParam));
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+TEST_F(DialogActivation, ArrowsMoveWithinTheSelectorsGroups) {
+    const HINSTANCE selectorModule = RegisterResourceModule(&SelectorModule);
+    ASSERT_NE(selectorModule, nullptr);
+    HWND main = CreateFrame();
+    for (const DialogKeyPath& path : SelectorKeyPaths()) {
+        SCOPED_TRACE(path.name);
+        HWND selector =
+            CreateDialogParamA(selectorModule, MAKEINTRESOURCEA(TileSelectorDialog), main, SelectorProc, 0);
+        ASSERT_NE(selector, nullptr);
+        SetFocus(GetDlgItem(selector, IDOK));
+        Commands.clear();
+        for (const KeyStroke& key : path.keys) {
+            HeadlessPressKey(key.vk, key.text.c_str(), key.modifiers);
+            RunLoop(&selector, nullptr);
+        }
+        EXPECT_EQ(HeadlessFocus(), GetDlgItem(selector, path.focus)) << GetDlgCtrlIdOf(HeadlessFocus(), selector);
+        EXPECT_EQ(Commands, path.commands);
+        DestroyWindow(selector);
+    }
+}
+
+TEST_F(DialogActivation, AltSpaceOpensTheDialogsSystemMenu) {
+    HWND main = CreateFrame();
+    HWND selector = CreateSelector(main);
+    ASSERT_NE(selector, nullptr);
+    SetFocus(GetDlgItem(selector, CheckA));
+    HeadlessPressKey(VK_SPACE, " ", AltKey);
+    RunLoop(&selector, nullptr);
+    EXPECT_EQ(HeadlessSystemMenu(selector),
+              (std::vector<SystemMenuItemShown>{{"移動(&M)", true}, {"", false}, {"閉じる(&C)\tAlt+F4", true}}));
+    EXPECT_EQ(HeadlessMenuBar(selector), (MenuBarView{"(system menu)", {"(system menu)"}, "移動(&M)"}));
+    // Down: past the separator to Close, which cancels the dialog.
+    Events.clear();
+    for (WORD vk : {VK_DOWN, VK_RETURN}) {
+        HeadlessPressKey(vk, vk == VK_RETURN ? "\r" : "", NoModifier);
+        RunLoop(&selector, nullptr);
+    }
+    std::vector<WORD> commands;
+    for (const Event& event : Events)
+        if (event.window == selector && event.message == WM_COMMAND) commands.push_back(LOWORD(event.wParam));
+    EXPECT_EQ(commands, std::vector<WORD>{IDCANCEL});
+    EXPECT_EQ(HeadlessMenuBar(selector), MenuBarView{});
 }
 
 TEST_F(DialogActivation, AltF4InADialogCancelsIt) {

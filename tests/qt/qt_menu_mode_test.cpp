@@ -53,6 +53,8 @@ Qt::Key QtKeyOf(WORD vk) {
         case VK_RETURN: return Qt::Key_Return;
         case VK_ESCAPE: return Qt::Key_Escape;
         case VK_F10: return Qt::Key_F10;
+        case VK_SPACE: return Qt::Key_Space;
+        case VK_TAB: return Qt::Key_Tab;
         case VK_MENU: return Qt::Key_Alt;
         default: return Qt::Key_unknown;
     }
@@ -69,6 +71,16 @@ Shown ReadBar(HWND frame) {
     Shown shown;
     auto* bar = TopWidgetOf(frame)->findChild<LayerMenuBar*>();
     if (bar == nullptr) return shown;
+    // The system menu: its pop-up as Qt shows it, its place as the backend
+    // keeps it (the window manager draws the window's icon).
+    if (const QtWindow* window = FindLayerWindow(TopWidgetOf(frame)); window != nullptr && window->systemPlaceHighlighted) {
+        shown.title = SystemMenuTitle;
+        if (window->systemMenu != nullptr && window->systemMenu->isVisible()) {
+            shown.open = SystemMenuTitle;
+            if (QAction* highlighted = window->systemMenu->activeAction()) shown.highlighted = highlighted->text().toStdString();
+        }
+        return shown;
+    }
     if (bar->MenuModeTitle() != nullptr) shown.title = bar->MenuModeTitle()->text().toStdString();
     QMenu* menu = nullptr;
     for (QAction* title : bar->actions()) {
@@ -106,9 +118,19 @@ std::vector<UINT> Commands(HWND frame) {
 // A key as the person types it: to the menu that has the keyboard while one
 // is down, else to the active window.
 void Type(HWND frame, const KeyStroke& key) {
+    if (key.vk == 0) {
+        // A click on the bar's title of that text.
+        auto* bar = TopWidgetOf(frame)->findChild<LayerMenuBar*>();
+        for (QAction* title : bar->actions())
+            if (title->text().toStdString() == key.text)
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(title).center());
+        PumpQueued(frame);
+        return;
+    }
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) target = TopWidgetOf(frame);
-    const Qt::KeyboardModifiers modifiers = (key.modifiers & keys::Alt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    Qt::KeyboardModifiers modifiers = (key.modifiers & keys::Alt) != 0 ? Qt::AltModifier : Qt::NoModifier;
+    if ((key.modifiers & 1) != 0) modifiers |= Qt::ShiftModifier;  // InputShift
     QTest::sendKeyEvent(QTest::Press, target, QtKeyOf(key.vk), QString::fromStdString(key.text), modifiers);
     QTest::sendKeyEvent(QTest::Release, target, QtKeyOf(key.vk), QString::fromStdString(key.text), modifiers);
     PumpQueued(frame);
@@ -133,6 +155,14 @@ TEST(QtMenuMode, KeyPathsEndAsOnWin32) {
         EXPECT_EQ(shown.highlighted, path.highlighted);
         EXPECT_EQ(Commands(frame), path.command == 0 ? std::vector<UINT>{} : std::vector<UINT>{path.command});
         EXPECT_EQ(CountReceived(frame, WM_KEYDOWN), path.windowKeyDowns);
+        std::vector<WPARAM> systemCommands;
+        for (const Received& r : ReceivedMessages())
+            if (r.window == frame && r.message == WM_SYSCOMMAND && (r.wParam & 0xFFF0) != SC_KEYMENU)
+                systemCommands.push_back(r.wParam & 0xFFF0);
+        EXPECT_EQ(systemCommands, path.systemCommands);
+        const QWidget* top = TopWidgetOf(frame);
+        const Placed placed = top->isMinimized() ? Placed::Minimized : top->isMaximized() ? Placed::Maximized : Placed::Normal;
+        EXPECT_EQ(placed, path.placed);
         DestroyWindow(frame);
     }
 }

@@ -15,6 +15,9 @@ WORD CodeOf(char lower) { return static_cast<WORD>(std::toupper(static_cast<unsi
 KeyStroke Letter(char lower) { return KeyStroke{CodeOf(lower), 0, std::string(1, lower)}; }
 KeyStroke AltLetter(char lower) { return KeyStroke{CodeOf(lower), Alt, std::string(1, lower)}; }
 KeyStroke AltAlone() { return KeyStroke{VK_MENU, Alt, {}}; }
+KeyStroke AltSpace() { return KeyStroke{VK_SPACE, Alt, " "}; }
+KeyStroke ShiftTab() { return KeyStroke{VK_TAB, 1, "\t"}; }  // 1: InputShift
+KeyStroke ClickTitle(const char* title) { return KeyStroke{0, 0, title}; }
 
 }  // namespace keys
 
@@ -29,6 +32,11 @@ const char* const Selector = "タイルセレクタ(&S)";
 const char* const Background = "背景色";
 const char* const Black = "黒";
 const char* const StepOne = "x1 (&1)";
+const char* const About = "ﾊﾞｰｼﾞｮﾝ情報(&A) ...";
+const char* const System = SystemMenuTitle;
+const char* const Restore = "元のサイズに戻す(&R)";
+const char* const Move = "移動(&M)";
+const char* const Close = "閉じる(&C)\tAlt+F4";
 
 }  // namespace
 
@@ -44,7 +52,9 @@ const std::vector<MenuKeyPath>& MenuKeyPaths() {
         {"AltA_Down_Enter_ChoosesTimesTwo",          {AltLetter('a'), Down, Enter},              "",     {},                   "",          CommandStep2,        0},
         {"AltV_Right_MovesToTheNextMenu",            {AltLetter('v'), Right},                    Speed,  {Speed},              StepOne,     0,                   0},
         {"AltV_Left_MovesToThePreviousMenu",         {AltLetter('v'), Left},                     File,   {File},               Exit,        0,                   0},
-        {"AltH_Right_GoesRoundToTheFirstMenu",       {AltLetter('h'), Right},                    File,   {File},               Exit,        0,                   0},
+        {"AltH_Right_OpensTheSystemMenu",            {AltLetter('h'), Right},                    System, {System},             Restore,     0,                   0},
+        {"AltH_Right_Right_GoesRoundToTheFirstMenu", {AltLetter('h'), Right, Right},             File,   {File},               Exit,        0,                   0},
+        {"AltF_Left_OpensTheSystemMenu",             {AltLetter('f'), Left},                     System, {System},             Restore,     0,                   0},
         {"AltV_Esc_LeavesTheTitleHighlighted",       {AltLetter('v'), Esc},                      View,   {},                   "",          0,                   0},
         {"AltV_Esc_Down_OpensItAgain",               {AltLetter('v'), Esc, Down},                View,   {View},               Selector,    0,                   0},
         {"AltV_Esc_Esc_LeavesTheMenus",              {AltLetter('v'), Esc, Esc, Down},           "",     {},                   "",          0,                   1},
@@ -53,7 +63,29 @@ const std::vector<MenuKeyPath>& MenuKeyPaths() {
         {"F10_HighlightsTheFirstTitle",              {F10},                                      File,   {},                   "",          0,                   0},
         {"F10_V_Enter_OpensTheTileSelector",         {F10, Letter('v'), Enter},                  "",     {},                   "",          CommandTileSelector, 0},
         {"F10_Right_Right_Left",                     {F10, Right, Right, Left},                  View,   {},                   "",          0,                   0},
-        {"F10_Left_GoesRoundToTheLastTitle",         {F10, Left},                                Help,   {},                   "",          0,                   0},
+        {"F10_Left_HighlightsTheSystemMenu",         {F10, Left},                                System, {},                   "",          0,                   0},
+        {"F10_Left_Left_GoesRoundToTheLastTitle",    {F10, Left, Left},                          Help,   {},                   "",          0,                   0},
+        {"F10_Left_Down_OpensTheSystemMenu",         {F10, Left, Down},                          System, {System},             Restore,     0,                   0},
+        {"F10_Right4_HighlightsTheSystemMenu",       {F10, Right, Right, Right, Right},          System, {},                   "",          0,                   0},
+        {"F10_Right5_GoesRoundToTheFirstTitle",      {F10, Right, Right, Right, Right, Right},   File,   {},                   "",          0,                   0},
+        {"AltSpace_OpensTheSystemMenu",              {AltSpace()},                               System, {System},             Restore,     0,                   0},
+        {"AltSpace_Down_HighlightsMove",             {AltSpace(), Down},                         System, {System},             Move,        0,                   0},
+        {"AltSpace_Up_GoesRoundToClose",             {AltSpace(), Up},                           System, {System},             Close,       0,                   0},
+        {"AltSpace_Esc_LeavesItsPlaceHighlighted",   {AltSpace(), Esc},                          System, {},                   "",          0,                   0},
+        {"AltSpace_Esc_Left_MovesToTheLastTitle",    {AltSpace(), Esc, Left},                    Help,   {},                   "",          0,                   0},
+        {"AltSpace_Esc_Esc_LeavesTheMenus",          {AltSpace(), Esc, Esc, Left},               "",     {},                   "",          0,                   1},
+        {"AltSpace_Left_OpensTheLastMenu",           {AltSpace(), Left},                         Help,   {Help},               About,       0,                   0},
+        {"AltSpace_Right_OpensTheFirstMenu",         {AltSpace(), Right},                        File,   {File},               Exit,        0,                   0},
+        {"AltV_AltSpace_OpensTheSystemMenu",         {AltLetter('v'), AltSpace()},               System, {System},             Restore,     0,                   0},
+        {"AltSpace_N_Minimizes",                     {AltSpace(), Letter('n')},                  "",     {},                   "",          0,                   0,
+         {SC_MINIMIZE}, Placed::Minimized},
+        {"AltSpace_N_AltSpace_R_Restores",           {AltSpace(), Letter('n'), AltSpace(), Letter('r')}, "", {},           "",          0,                   0,
+         {SC_MINIMIZE, SC_RESTORE}, Placed::Normal},
+        {"AltSpace_X_Maximizes",                     {AltSpace(), Letter('x')},                  "",     {},                   "",          0,                   0,
+         {SC_MAXIMIZE}, Placed::Maximized},
+        {"AltSpace_R_RestoresNothingWhenNormal",     {AltSpace(), Letter('r')},                  System, {System},             Restore,     0,                   0},
+        {"ClickV_Enter_LeavesTheMenus",              {ClickTitle(View), Enter},                  "",     {},                   "",          0,                   0},
+        {"ClickV_Enter_Enter_ReachesTheWindow",      {ClickTitle(View), Enter, Enter},           "",     {},                   "",          0,                   1},
         {"F10_Down_OpensTheFirstMenu",               {F10, Down},                                File,   {File},               Exit,        0,                   0},
         {"F10_F10_LeavesTheMenus",                   {F10, F10, Left},                           "",     {},                   "",          0,                   1},
         {"F10_Esc_LeavesTheMenus",                   {F10, Esc, Left},                           "",     {},                   "",          0,                   1},
@@ -73,6 +105,36 @@ const std::vector<MenuKeyPath>& MenuKeyPaths() {
         {"AltH_Enter_ChoosesTheAboutBox",            {AltLetter('h'), Enter},                    "",     {},                   "",          CommandAbout,        0},
         {"AltF_Enter_ChoosesExit",                   {AltLetter('f'), Enter},                    "",     {},                   "",          CommandExit,         0},
         {"ArrowsWithoutMenusReachTheWindow",         {Left, Down},                               "",     {},                   "",          0,                   2},
+    };
+    // clang-format on
+    return paths;
+}
+
+const std::vector<DialogKeyPath>& SelectorKeyPaths() {
+    using namespace keys;
+    const KeyStroke Down = Plain(VK_DOWN), Up = Plain(VK_UP), Left = Plain(VK_LEFT), Right = Plain(VK_RIGHT);
+    const KeyStroke Tab = Plain(VK_TAB), Space = KeyStroke{VK_SPACE, 0, " "};
+    // The template's groups: OK alone (the group box after it takes no
+    // focus); each tile box alone, but for the last, "14", whose group runs
+    // on over the presets' group box and all 60 presets, as none of them
+    // starts a group; each view-number field alone.
+    const int Presets = 60, Tiles = 23;
+    const int LastPreset = FirstPresetButton + Presets - 1;  // "47l"
+    const int FirstTile = FirstTileBox, LastTile = FirstTileBox + Tiles - 1;
+    // clang-format off
+    static const std::vector<DialogKeyPath> paths = {
+        // name                                        keys                               focus                  commands
+        {"ShiftTab_Up_GoesToThePresetBefore",          {ShiftTab(), Up},                  LastPreset - 1,        {}},
+        {"ShiftTab_Up_Space_PressesIt",                {ShiftTab(), Up, Space},           LastPreset - 1,        {LastPreset - 1}},
+        {"ShiftTab_Left_GoesToThePresetBefore",        {ShiftTab(), Left},                LastPreset - 1,        {}},
+        {"ShiftTab_Down_GoesRoundToTheGroupsFirst",    {ShiftTab(), Down},                LastTile,              {}},
+        {"ShiftTab_Right_GoesRoundToTheGroupsFirst",   {ShiftTab(), Right},               LastTile,              {}},
+        {"LastTile_Down_GoesToTheFirstPreset",         {ShiftTab(), Down, Down},          FirstPresetButton,     {}},
+        {"FirstPreset_Up_GoesToTheLastTile",           {ShiftTab(), Down, Down, Up},      LastTile,              {}},
+        {"LastTile_Up_GoesRoundToTheLastPreset",       {ShiftTab(), Down, Up},            LastPreset,            {}},
+        {"AFirstTileIsAGroupOfItsOwn",                 {Tab, Down, Right, Up, Left},      FirstTile,             {}},
+        {"OkIsAGroupOfItsOwn",                         {Down, Up},                        IDOK,                  {}},
+        {"Tab_Space_StillTogglesTheFirstTile",         {Tab, Down, Space},                FirstTile,             {FirstTile}},
     };
     // clang-format on
     return paths;

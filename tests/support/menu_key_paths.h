@@ -9,11 +9,15 @@
 
 #include "platform/win32.h"
 
+// A key, or (vk 0) a click with the mouse on the bar's title named by text.
 struct KeyStroke {
     WORD vk;
     unsigned modifiers;  // InputShift, InputControl, InputAlt
     std::string text;    // what the key types; empty for none
 };
+
+// How a window is placed at the end of a path.
+enum class Placed { Normal, Minimized, Maximized };
 
 struct MenuKeyPath {
     const char* name;
@@ -24,9 +28,29 @@ struct MenuKeyPath {
     std::string highlighted;
     UINT command;         // the WM_COMMAND the window got; 0 for none
     int windowKeyDowns;   // WM_KEYDOWN messages the window procedure got
+    // The system commands the window got (WM_SYSCOMMAND other than
+    // SC_KEYMENU, the low four bits cleared) and how it is placed then.
+    std::vector<WPARAM> systemCommands = {};
+    Placed placed = Placed::Normal;
 };
 
 const std::vector<MenuKeyPath>& MenuKeyPaths();
+
+// What each backend shows as the title and the open menu while a window's
+// system menu is walked (it has no text of its own).
+inline constexpr const char* SystemMenuTitle = "(system menu)";
+
+// Paths through the tile selector's controls, from the focus on its OK
+// button: the control that has the focus at the end, and the WM_COMMANDs
+// the dialog got.
+struct DialogKeyPath {
+    const char* name;
+    std::vector<KeyStroke> keys;
+    int focus;                  // control id
+    std::vector<int> commands;  // control ids
+};
+
+const std::vector<DialogKeyPath>& SelectorKeyPaths();
 
 // The keys by name, for the table and for tests of their own.
 namespace keys {
@@ -35,4 +59,7 @@ KeyStroke Plain(WORD vk);
 KeyStroke Letter(char lower);                // a letter or digit typed alone
 KeyStroke AltLetter(char lower);             // Alt with a letter or digit
 KeyStroke AltAlone();                        // Alt pressed and released alone
+KeyStroke AltSpace();
+KeyStroke ShiftTab();
+KeyStroke ClickTitle(const char* title);     // the mouse on a title of the bar
 }  // namespace keys
