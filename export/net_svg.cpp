@@ -67,7 +67,12 @@ std::string Numbers(const std::vector<int>& values) {
 
 std::string Text(double x, double y, double size, double turn, const std::string& text, const std::string& anchor) {
     std::string out = "<text x=\"" + Fixed(x, 3) + "\" y=\"" + Fixed(y, 3) + "\" font-size=\"" + Fixed(size, 3) + "\"";
-    if (turn != 0.0) out += " transform=\"rotate(" + Fixed(turn, 3) + " " + Fixed(x, 3) + " " + Fixed(y, 3) + ")\"";
+    // Judged as printed: a turn a last bit from zero (as one system's sines
+    // may leave it and another's not) is no turn.
+    const std::string angle = Fixed(turn, 3);
+    if (angle != "0.000" && angle != "-0.000") {
+        out += " transform=\"rotate(" + angle + " " + Fixed(x, 3) + " " + Fixed(y, 3) + ")\"";
+    }
     if (anchor != "middle") out += " text-anchor=\"" + anchor + "\"";
     return out + ">" + Escaped(text) + "</text>\n";
 }

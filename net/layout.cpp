@@ -146,6 +146,8 @@ void PutOnPage(const Drawn& piece, PagePoint at, double paperWidth, bool mirrore
         // turns the other way.
         text.turn += (mirrored ? 1.0 : -1.0) * piece.turn * 180.0 / std::numbers::pi;
         text.turn -= 360.0 * std::floor((text.turn + 180.0) / 360.0);
+        // Half a turn is 180, not -180, however the last bit fell.
+        if (text.turn < -180.0 + 1e-9) text.turn += 360.0;
         if (text.label && std::fabs(text.turn) > 90.0) {
             // Upside down: turned about the text's middle instead.
             const double radians = text.turn * std::numbers::pi / 180.0;

@@ -18,6 +18,14 @@ namespace {
 
 constexpr double Cell = 2.0;  // millimetres
 
+// Cells counted from lengths that two systems' arithmetic may give a last
+// bit apart (Linux's and Windows' sines, say): a length a hair short of or
+// past a whole number of cells counts as that number, so that a piece
+// covers the same cells, and lands in the same place, on every system.
+constexpr double Hair = 1e-7;  // of a cell
+int CellsDown(double cells) { return static_cast<int>(std::floor(cells + Hair)); }
+int CellsUp(double cells) { return static_cast<int>(std::ceil(cells - Hair)); }
+
 // Cells in rows, 64 to a word, bit b of word k being cell 64 k + b.
 struct Grid {
     int width = 0;
@@ -60,13 +68,13 @@ struct Shape {
 // The cells a polygon (paper frame, already turned) covers: those whose
 // middle lies inside it, and those its sides pass through.
 void Cover(const std::vector<Point2>& polygon, const Box2& box, int grown, Grid& grid) {
-    const auto column = [&](double x) { return static_cast<int>(std::floor((x - box.left) / Cell)) + grown; };
-    const auto row = [&](double y) { return static_cast<int>(std::floor((box.top - y) / Cell)) + grown; };
+    const auto column = [&](double x) { return CellsDown((x - box.left) / Cell) + grown; };
+    const auto row = [&](double y) { return CellsDown((box.top - y) / Cell) + grown; };
     const std::size_t n = polygon.size();
     for (std::size_t k = 0; k < n; ++k) {
         const Point2 a = polygon[k];
         const Point2 b = polygon[(k + 1) % n];
-        const int steps = 1 + static_cast<int>(std::ceil(4.0 * std::hypot(b.x - a.x, b.y - a.y) / Cell));
+        const int steps = 1 + CellsUp(4.0 * std::hypot(b.x - a.x, b.y - a.y) / Cell);
         for (int s = 0; s <= steps; ++s) {
             const Point2 p = a + (b - a) * (static_cast<double>(s) / steps);
             grid.Set(std::clamp(column(p.x), 0, grid.width - 1), std::clamp(row(p.y), 0, grid.height - 1));
@@ -83,9 +91,9 @@ void Cover(const std::vector<Point2>& polygon, const Box2& box, int grown, Grid&
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int first = std::max(0, static_cast<int>(std::ceil((crossings[k] - box.left) / Cell - 0.5)) + grown);
+            const int first = std::max(0, CellsUp((crossings[k] - box.left) / Cell - 0.5) + grown);
             const int last = std::min(grid.width - 1,
-                                      static_cast<int>(std::floor((crossings[k + 1] - box.left) / Cell - 0.5)) + grown);
+                                      CellsDown((crossings[k + 1] - box.left) / Cell - 0.5) + grown);
             for (int x = first; x <= last; ++x) grid.Set(x, y);
         }
     }
@@ -136,8 +144,8 @@ Shape ShapeAt(const NetPage& marks, double turn, int grown) {
     Shape shape;
     shape.turn = turn;
     shape.box = BoxOf(all);
-    const int width = static_cast<int>(std::ceil((shape.box.right - shape.box.left) / Cell)) + 1 + 2 * grown;
-    const int height = static_cast<int>(std::ceil((shape.box.top - shape.box.bottom) / Cell)) + 1 + 2 * grown;
+    const int width = CellsUp((shape.box.right - shape.box.left) / Cell) + 1 + 2 * grown;
+    const int height = CellsUp((shape.box.top - shape.box.bottom) / Cell) + 1 + 2 * grown;
     Grid covered(width, height);
     for (const std::vector<Point2>& polygon : polygons) Cover(polygon, shape.box, grown, covered);
     for (int y = 0; y < height; ++y) {
@@ -163,8 +171,10 @@ Shape ShapeAt(const NetPage& marks, double turn, int grown) {
 // A page's cells, grown pieces on it, over the room pieces may take.
 struct Sheet {
     Grid cells;
-    int placesAcross = 0;  // how far right a piece's box may start, in cells
+    int placesAcross = 0;  // the room's width and height in whole cells
     int placesDown = 0;
+    double width = 0.0;  // the room's, millimetres
+    double height = 0.0;
     int freeCells = 0;
     int pieces = 0;
     // Per shape's fingerprint, the place before which none fits (row, then
@@ -205,8 +215,9 @@ void Put(Sheet& sheet, const Shape& shape, int x, int y) {
 // The first place on the sheet, row by row, where the shape's box stays in
 // the room and its cells meet none there; false when there is none.
 bool FirstPlace(Sheet& sheet, const Shape& shape, int& x, int& y) {
-    const int across = sheet.placesAcross - static_cast<int>(std::ceil((shape.box.right - shape.box.left) / Cell));
-    const int down = sheet.placesDown - static_cast<int>(std::ceil((shape.box.top - shape.box.bottom) / Cell));
+    // The last cells the box may start at and still end within the room.
+    const int across = CellsDown((sheet.width - (shape.box.right - shape.box.left)) / Cell);
+    const int down = CellsDown((sheet.height - (shape.box.top - shape.box.bottom)) / Cell);
     const auto known = sheet.noneBefore.find(shape.fingerprint);
     const std::pair<int, int> from = known == sheet.noneBefore.end() ? std::pair<int, int>{0, 0} : known->second;
     for (y = from.first; y <= down; ++y) {
@@ -230,11 +241,15 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
     // Every point within half the gap of a piece lies in its grown cells:
     // its sides are walked in quarter cells, so a cell they cross but no step
     // lands in lies within a quarter cell of one marked.
-    const int grown = static_cast<int>(std::ceil((room.gap / 2.0 + Cell / 4.0) / Cell));
+    const int grown = CellsUp((room.gap / 2.0 + Cell / 4.0) / Cell);
     std::vector<std::vector<Shape>> shapes(pieces.size());
+    const double quarterTurn = std::numbers::pi / 2.0;
     for (std::size_t p = 0; p < pieces.size(); ++p) {
+        // The same four turns in the same order whichever of them, or
+        // whichever whole turn round, the piece's own turn was given as.
+        const double first = std::fmod(std::fmod(turns[p], quarterTurn) + quarterTurn, quarterTurn);
         for (int quarter = 0; quarter < 4; ++quarter) {
-            shapes[p].push_back(ShapeAt(pieces[p], turns[p] + quarter * std::numbers::pi / 2.0, grown));
+            shapes[p].push_back(ShapeAt(pieces[p], first + quarter * quarterTurn, grown));
         }
     }
     std::vector<std::size_t> order(pieces.size());
@@ -245,13 +260,15 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
     const auto newSheet = [&](int page) {
         const double top = page == 0 ? room.firstTop : room.top;
         Sheet sheet;
-        sheet.placesAcross = static_cast<int>(std::floor(room.width / Cell));
-        sheet.placesDown = static_cast<int>(std::floor((room.bottom - top) / Cell));
+        sheet.width = room.width;
+        sheet.height = room.bottom - top;
+        sheet.placesAcross = CellsDown(sheet.width / Cell);
+        sheet.placesDown = CellsDown(sheet.height / Cell);
         sheet.cells = Grid(sheet.placesAcross + 2 + 2 * grown, sheet.placesDown + 2 + 2 * grown);
         sheet.freeCells = sheet.placesAcross * sheet.placesDown;
         if (page == 0) {
-            const int across = static_cast<int>(std::ceil((room.firstTaken.x - room.left) / Cell));
-            const int down = static_cast<int>(std::ceil((room.firstTaken.y - room.firstTop) / Cell));
+            const int across = CellsUp((room.firstTaken.x - room.left) / Cell);
+            const int down = CellsUp((room.firstTaken.y - room.firstTop) / Cell);
             for (int y = 0; y < down && y < sheet.placesDown; ++y) {
                 for (int x = 0; x < across && x < sheet.placesAcross; ++x) sheet.cells.Set(grown + x, grown + y);
             }
@@ -287,10 +304,15 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
             const bool emptySheet = sheet.pieces == 0;
             if (best < 0 && !emptySheet) continue;
             // A piece that fits no empty page in any of its turns (its tabs
-            // reach past the room the cutting allowed for) is put where its
-            // first turn starts, as the cutting made sure its faces fit.
+            // reach past the room the cutting allowed for) is put at the top
+            // left in the turn it was given, in which its faces fit.
             const bool overflows = best < 0;
-            if (overflows) best = 0;
+            // The turn the piece was given, which the cutting made sure its
+            // faces fit in.
+            if (overflows) {
+                best = static_cast<int>(std::lround((turns[p] - shapes[p][0].turn) / quarterTurn)) % 4;
+                if (best < 0) best += 4;
+            }
             const Shape& shape = shapes[p][best];
             Put(sheet, shape, bestX, bestY);
             if (overflows) sheet.freeCells = 0;  // its page is its own

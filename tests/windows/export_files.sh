@@ -47,7 +47,10 @@ for selection in "${selections[@]}"; do
 done
 
 # Nets for paper models, the SVG the Windows build writes.
-for selection in "--preset 8 --edge-mm 30" "--preset 26 --edge-mm 30 --paper letter" "--preset 47l --all-copies"; do
+# Every copy is packed onto the pages cell by cell, where a last bit of a
+# sine can move a piece: 41 and 45 each once differed between the systems.
+for selection in "--preset 8 --edge-mm 30" "--preset 26 --edge-mm 30 --paper letter" "--preset 47l --all-copies" \
+  "--preset 41 --edge-mm 30" "--preset 45 --edge-mm 30" "--preset 42 --edge-mm 30 --each-kind-once"; do
   for side in linux windows; do
     tool=$linux
     [ $side = windows ] && tool=$windows
@@ -84,4 +87,4 @@ if grep -qE 'FILE\.png|--sheet|--latitude|--size' "$work/help.txt"; then
   fail "--help offers what the Windows build does not write: $(grep -E 'FILE\.png|--sheet|--latitude|--size' "$work/help.txt" | head -n 1)"
 fi
 echo "$table"
-echo "morvat-export.exe: the same bytes as the Linux tool for ${#selections[@]} selections and 3 nets, a Japanese path, pictures refused, --help"
+echo "morvat-export.exe: the same bytes as the Linux tool for ${#selections[@]} selections and 6 nets, a Japanese path, pictures refused, --help"
