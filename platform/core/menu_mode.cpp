@@ -169,12 +169,14 @@ void MoveToTitle(int step, bool open) {
     Window* window = FindWindowObject(tracking.window);
     if (window == nullptr) return;
     Menu* bar = BarOf(window);
+    // A window without a bar, or without a title to go to: the system menu
+    // is its only place, and the arrows stay there.
+    if (bar == nullptr) return;
     std::vector<int> titles;
-    if (bar != nullptr)
-        for (int child : ChildrenOf(*bar, -1))
-            if (IsSelectable(Entry(*bar, child))) titles.push_back(child);
+    for (int child : ChildrenOf(*bar, -1))
+        if (IsSelectable(Entry(*bar, child))) titles.push_back(child);
+    if (titles.empty()) return;
     if (tracking.system) {
-        if (titles.empty()) return;  // a window without a bar: the system menu is the only place
         tracking.system = false;
         const int title = step > 0 ? titles.front() : titles.back();
         if (open) {
@@ -187,7 +189,6 @@ void MoveToTitle(int step, bool open) {
         ShowTracking();
         return;
     }
-    if (titles.empty()) return;
     const bool pastTheEnd = step > 0 ? tracking.title == titles.back() : tracking.title == titles.front();
     if (pastTheEnd && GoToSystemMenu(*window, open)) return;
     const int title = Neighbour(*bar, -1, tracking.title, step);
