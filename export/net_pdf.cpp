@@ -148,6 +148,25 @@ void DrawPage(cairo_t* cairo, const Net& net, int index) {
     }
     cairo_set_dash(cairo, nullptr, 0, 0.0);
     for (const NetText& text : page.texts) Text(cairo, text.at, text.size, text.turn, text.text, true);
+    // A number's underline and the leaders of the marks beside the pieces.
+    cairo_save(cairo);
+    cairo_set_source_rgb(cairo, 0.0, 0.0, 0.0);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_BUTT);
+    for (const NetText& text : page.texts) {
+        if (!text.underlined) continue;
+        PagePoint from{};
+        PagePoint to{};
+        UnderlineOf(text, from, to);
+        cairo_set_line_width(cairo, UnderlineWidth * text.size);
+        Path(cairo, {from, to}, false);
+        cairo_stroke(cairo);
+    }
+    cairo_set_line_width(cairo, LeaderLineWidth);
+    for (const NetLeader& leader : page.leaders) {
+        Path(cairo, {leader.from, leader.to}, false);
+        cairo_stroke(cairo);
+    }
+    cairo_restore(cairo);
     if (index == 0) {
         Legend(cairo, net.legend);
         Assembly(cairo, net.assembly);

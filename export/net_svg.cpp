@@ -65,8 +65,10 @@ std::string Numbers(const std::vector<int>& values) {
     return out;
 }
 
-std::string Text(double x, double y, double size, double turn, const std::string& text, const std::string& anchor) {
-    std::string out = "<text x=\"" + Fixed(x, 3) + "\" y=\"" + Fixed(y, 3) + "\" font-size=\"" + Fixed(size, 3) + "\"";
+std::string Text(double x, double y, double size, double turn, const std::string& text, const std::string& anchor,
+                 const std::string& data = "") {
+    std::string out =
+        "<text" + data + " x=\"" + Fixed(x, 3) + "\" y=\"" + Fixed(y, 3) + "\" font-size=\"" + Fixed(size, 3) + "\"";
     // Judged as printed: a turn a last bit from zero (as one system's sines
     // may leave it and another's not) is no turn.
     const std::string angle = Fixed(turn, 3);
@@ -231,9 +233,34 @@ std::string Page(const Net& net, int index, double top, bool plotter) {
         if (!beyond.empty()) layers.cut += Polyline("", LineStyle::Cut, beyond, top);
     }
     print += "<g " + std::string(TextStyle) + " text-anchor=\"middle\">\n";
-    for (const NetText& text : page.texts)
-        print += Text(text.at.x, text.at.y + top, text.size, text.turn, text.text, "middle");
+    for (const NetText& text : page.texts) {
+        const std::string data = text.label ? " data-label=\"" + std::to_string(text.piece) + "\""
+                                            : " data-mark=\"" + std::to_string(text.cut) + "\"";
+        print += Text(text.at.x, text.at.y + top, text.size, text.turn, text.text, "middle", data);
+    }
     print += "</g>\n";
+    // A number's underline and a leader are printed with their text: no
+    // part of the model's lines.
+    std::string marks;
+    for (const NetText& text : page.texts) {
+        if (!text.underlined) continue;
+        PagePoint from{};
+        PagePoint to{};
+        UnderlineOf(text, from, to);
+        marks += "<line data-underline=\"" + std::to_string(text.cut) + "\" x1=\"" + Fixed(from.x, 3) + "\" y1=\"" +
+                 Fixed(from.y + top, 3) + "\" x2=\"" + Fixed(to.x, 3) + "\" y2=\"" + Fixed(to.y + top, 3) +
+                 "\" stroke-width=\"" + Fixed(UnderlineWidth * text.size, 3) + "\"/>\n";
+    }
+    for (const NetLeader& leader : page.leaders) {
+        const std::string data =
+            (leader.piece != 0 ? " data-leader-label=\"" + std::to_string(leader.piece) + "\" data-leader-cut=\""
+                               : " data-leader=\"") +
+            std::to_string(leader.cut) + "\"";
+        marks += "<line" + data + " x1=\"" + Fixed(leader.from.x, 3) + "\" y1=\"" + Fixed(leader.from.y + top, 3) +
+                 "\" x2=\"" + Fixed(leader.to.x, 3) + "\" y2=\"" + Fixed(leader.to.y + top, 3) + "\" stroke-width=\"" +
+                 Fixed(LeaderLineWidth, 2) + "\"/>\n";
+    }
+    if (!marks.empty()) print += "<g stroke=\"#000000\" stroke-linecap=\"butt\">\n" + marks + "</g>\n";
     // The legend's and the scale bar's lines are no part of the model: a
     // plotter is given only the pieces.
     if (!plotter) {

@@ -88,6 +88,9 @@ std::vector<Point2> PieceHull(const NetPage& marks, WithTabs tabs) {
         for (const NetTabDrawing& tab : marks.tabs) {
             for (const PagePoint& p : tab.corners) points.push_back(PaperFromPage(p));
         }
+        for (const std::vector<PagePoint>& beside : marks.besides) {
+            for (const PagePoint& p : beside) points.push_back(PaperFromPage(p));
+        }
     }
     return ConvexHull(points);
 }
@@ -139,6 +142,11 @@ void PutOnPage(const Drawn& piece, PagePoint at, double paperWidth, bool mirrore
         for (PagePoint& p : tab.corners) p = place(p);
         page.tabs.push_back(tab);
     }
+    for (NetLeader leader : piece.marks.leaders) {
+        leader.from = place(leader.from);
+        leader.to = place(leader.to);
+        page.leaders.push_back(leader);
+    }
     for (NetText text : piece.marks.texts) {
         text.at = place(text.at);
         // The piece turns counter-clockwise by piece.turn; the text's turn is
@@ -149,10 +157,12 @@ void PutOnPage(const Drawn& piece, PagePoint at, double paperWidth, bool mirrore
         // Half a turn is 180, not -180, however the last bit fell.
         if (text.turn < -180.0 + 1e-9) text.turn += 360.0;
         if (text.label && std::fabs(text.turn) > 90.0) {
-            // Upside down: turned about the text's middle instead.
+            // Upside down: turned half round about the middle of its box,
+            // which so stays where it was placed.
             const double radians = text.turn * std::numbers::pi / 180.0;
             const PagePoint up{std::sin(radians), -std::cos(radians)};
-            text.at = {text.at.x + up.x * text.size * 0.7, text.at.y + up.y * text.size * 0.7};
+            const double across = (TextAscent - TextDescent) * text.size;
+            text.at = {text.at.x + up.x * across, text.at.y + up.y * across};
             text.turn += text.turn > 0.0 ? -180.0 : 180.0;
         }
         page.texts.push_back(text);
@@ -194,6 +204,10 @@ std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net,
         for (NetTabDrawing tab : piece.marks.tabs) {
             for (PagePoint& p : tab.corners) p.x = -p.x;
             turnedOver.tabs.push_back(tab);
+        }
+        for (std::vector<PagePoint> beside : piece.marks.besides) {
+            for (PagePoint& p : beside) p.x = -p.x;
+            turnedOver.besides.push_back(std::move(beside));
         }
         turns.push_back(TurnFor(turnedOver, turnRoom));
         marks.push_back(std::move(turnedOver));
@@ -241,13 +255,20 @@ std::vector<Drawn> DrawPieces(const NetSurface& surface, const NetCutting& cutti
     for (int kind = 0; kind < kinds.kinds; ++kind) {
         const int shown = everyCopy ? kinds.copies[kind] : 1;
         for (int copy = 0; copy < shown; ++copy) {
-            std::string label = options.caption + " \u00b7 " + KindLetter(kind) + " ";
-            label += everyCopy ? std::to_string(copy + 1) + "/" + std::to_string(kinds.copies[kind])
-                               : CopiesText(kinds.copies[kind], kinds.mirrored[kind]);
-            Drawn piece{
-                MarkPiece(surface, cutting, kinds, tabs, piecesOfKind[kind][copy], label, everyCopy, numbers), 0.0, {}};
+            const std::string kindAndCount =
+                KindLetter(kind) + " " +
+                (everyCopy ? std::to_string(copy + 1) + "/" + std::to_string(kinds.copies[kind])
+                           : CopiesText(kinds.copies[kind], kinds.mirrored[kind]));
+            const std::string label = options.caption + " \u00b7 " + kindAndCount;
+            Drawn piece{MarkPiece(surface, cutting, kinds, tabs, piecesOfKind[kind][copy], {label, kindAndCount},
+                                  everyCopy, numbers),
+                        0.0,
+                        {}};
+            const int number = static_cast<int>(drawn.size()) + 1;
+            for (NetText& text : piece.marks.texts) text.piece = text.label ? number : 0;
+            for (NetLeader& leader : piece.marks.leaders) leader.piece = leader.piece != 0 ? number : 0;
             for (NetFaceDrawing& face : piece.marks.faces) {
-                face.piece = static_cast<int>(drawn.size()) + 1;
+                face.piece = number;
                 face.copies = everyCopy ? 1 : kinds.copies[kind];
                 face.mirrored = everyCopy ? 0 : kinds.mirrored[kind];
             }

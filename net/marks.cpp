@@ -15,10 +15,12 @@ namespace {
 // is glued under has a sharper corner; one lower than this is not glued.
 constexpr double TabAngle = 45.0 * std::numbers::pi / 180.0;
 constexpr double SmallestTab = 0.8;
-constexpr double NumberSize = 3.0;
-constexpr double SmallestText = 0.6;
-constexpr double NumberGap = 0.5;  // between a cut and its number
-constexpr double LabelSize = 3.5;
+// The sizes a text is tried at, the largest first, down to the smallest
+// that reads (millimetres); beside its piece, one size.
+const std::vector<double> NumberSizes{3.0, 2.5, SmallestTextSize};
+const std::vector<double> TabNumberSizes{2.5, SmallestTextSize};
+const std::vector<double> LabelSizes{3.5, 3.0, 2.5, SmallestTextSize};
+constexpr double BesideSize = 2.5;
 
 // The inside angle of a face at one of its corners, 0 to 2 pi.
 double CornerAngle(const NetFace& face, int vertex) {
@@ -50,54 +52,84 @@ void RunEnds(const NetEdge& edge, int side, int& from, int& to) {
     to = side == 0 ? edge.vertices.back() : edge.vertices.front();
 }
 
-Point2 Centroid(const std::vector<Point2>& polygon) {
-    double twiceArea = 0.0;
-    Point2 sum{0.0, 0.0};
-    for (std::size_t k = 0; k < polygon.size(); ++k) {
-        const Point2 p = polygon[k];
-        const Point2 q = polygon[(k + 1) % polygon.size()];
-        const double cross = Cross2(p, q);
-        twiceArea += cross;
-        sum = sum + (p + q) * cross;
-    }
-    return sum * (1.0 / (3.0 * twiceArea));
-}
-
 // A direction on the paper as a drawn text's turn: degrees clockwise, as
 // the page has y down.
 double ClockwiseDegrees(Point2 direction) { return -(std::atan2(direction.y, direction.x) * 180.0 / std::numbers::pi); }
 
-// The piece's label, along the longest side of its roomiest face.
-NetText Label(const NetSurface& surface, const NetCutting& cutting, const std::vector<int>& faces,
-              const std::string& text) {
-    int best = faces[0];
-    double bestRoom = -1.0;
-    for (const int f : faces) {
-        double perimeter = 0.0;
-        const std::vector<Point2>& flat = surface.faces[f].flat;
-        for (std::size_t k = 0; k < flat.size(); ++k) {
-            const Point2 side = flat[(k + 1) % flat.size()] - flat[k];
-            perimeter += std::hypot(side.x, side.y);
-        }
-        const double room = 2.0 * surface.faces[f].area / perimeter;
-        if (room > bestRoom + PaperTolerance) {
-            bestRoom = room;
-            best = f;
-        }
+// One side of a cut on the piece, in the piece's frame: its run from a to
+// b (its face on the left), its tab's index in the room (-1 for none), and
+// its number.
+struct CutSide {
+    int face;
+    Point2 a;
+    Point2 b;
+    int tab;
+    int number;
+};
+
+// How far a tab reaches out from the line through a and b.
+double TabReach(const std::vector<Point2>& tab, Point2 a, Point2 b) {
+    const Point2 along = (b - a) * (1.0 / std::hypot(b.x - a.x, b.y - a.y));
+    double reach = 0.0;
+    for (const Point2& p : tab) reach = std::max(reach, std::fabs(Cross2(along, p - a)));
+    return reach;
+}
+
+// A text beside its cut: past the cut's tab when the tab is on this side.
+PlacedText BesideCut(PieceRoom& room, const CutSide& side, const std::string& text, double size, bool force) {
+    const RoomShape* tab = side.tab >= 0 ? &room.tabs[side.tab] : nullptr;
+    const double reach = tab != nullptr ? TabReach(tab->points, side.a, side.b) : 0.0;
+    return PlaceBeside(room, side.a, side.b, reach, tab, text, size, force);
+}
+
+// What a text placed beside the piece takes on the page: its box and its
+// leader.
+void TakeRoomBeside(const PlacedText& placed, const std::string& text, NetPage& page) {
+    std::vector<PagePoint> box;
+    for (const Point2& p : TextBox(placed.at, placed.along, placed.size, TextWidth(text, placed.size)))
+        box.push_back(PageFromPaper(p));
+    page.besides.push_back(std::move(box));
+    page.besides.push_back({PageFromPaper(placed.from), PageFromPaper(placed.to)});
+}
+
+// Each cut's number inside its face along the cut, read from the face;
+// where the face has no room, on the cut's tab; else beside the cut. The
+// sides are taken in `order` at each step.
+std::vector<PlacedText> PlaceNumbers(PieceRoom& room, const std::vector<CutSide>& sides,
+                                     const std::map<int, RoomShape>& outlines, const std::vector<std::size_t>& order) {
+    std::vector<PlacedText> placed(sides.size());
+    for (const std::size_t k : order) {
+        const CutSide& side = sides[k];
+        placed[k] =
+            PlaceAlong(room, outlines.at(side.face), side.a, side.b, false, std::to_string(side.number), NumberSizes);
     }
-    const std::vector<Point2> flat = Moved(cutting.placement[best], surface.faces[best].flat);
-    Point2 longest{1.0, 0.0};
-    for (std::size_t k = 0; k < flat.size(); ++k) {
-        const Point2 side = flat[(k + 1) % flat.size()] - flat[k];
-        if (Dot2(side, side) > Dot2(longest, longest)) longest = side;
+    for (const std::size_t k : order) {
+        const CutSide& side = sides[k];
+        if (placed[k].found || side.tab < 0) continue;
+        placed[k] =
+            PlaceAlong(room, room.tabs[side.tab], side.a, side.b, true, std::to_string(side.number), TabNumberSizes);
     }
-    const double length = std::hypot(longest.x, longest.y);
-    const double characters = static_cast<double>(text.size());
-    const double size = std::max(SmallestText, std::min({LabelSize, 1.2 * bestRoom, 1.1 * length / characters}));
-    Point2 at = Centroid(flat);
-    const Point2 up = Point2{-longest.y, longest.x} * (1.0 / length);
-    at = at - up * (size * 0.35);
-    return {PageFromPaper(at), size, ClockwiseDegrees(longest), text, true};
+    for (const std::size_t k : order) {
+        if (!placed[k].found) placed[k] = BesideCut(room, sides[k], std::to_string(sides[k].number), BesideSize, false);
+    }
+    // Where no room is beside the cut either (in a notch of the piece), in
+    // the face with a leader; else beside the cut, nearest it.
+    for (const std::size_t k : order) {
+        const CutSide& side = sides[k];
+        if (placed[k].found) continue;
+        for (const double size : TabNumberSizes) {
+            if (!placed[k].found)
+                placed[k] =
+                    PlaceInFace(room, outlines.at(side.face), side.a, side.b, std::to_string(side.number), size);
+        }
+        if (!placed[k].found) placed[k] = BesideCut(room, side, std::to_string(side.number), SmallestTextSize, false);
+        if (!placed[k].found) placed[k] = BesideCut(room, side, std::to_string(side.number), BesideSize, true);
+    }
+    return placed;
+}
+
+int Crowded(const std::vector<PlacedText>& placed) {
+    return static_cast<int>(std::count_if(placed.begin(), placed.end(), [](const PlacedText& p) { return p.crowded; }));
 }
 
 }  // namespace
@@ -133,12 +165,37 @@ std::vector<Point2> TabShape(const NetSurface& surface, int edge, int side, TabS
     return {a, a + out * h + along * (h / std::tan(angleA)), b + out * h - along * (h / std::tan(angleB)), b};
 }
 
+bool ReadsAsAnotherUpsideDown(const std::string& digits) {
+    std::string turned;
+    for (auto k = digits.rbegin(); k != digits.rend(); ++k) {
+        switch (*k) {
+            case '0':
+            case '1':
+            case '8': turned += *k; break;
+            case '6': turned += '9'; break;
+            case '9': turned += '6'; break;
+            default: return false;  // 2, 3, 4, 5 and 7 turned read as no digit
+        }
+    }
+    return turned != digits;
+}
+
 NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, const NetTabs& tabs,
-                  int piece, const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers) {
+                  int piece, const PieceLabel& label, bool everyCutItsNumber, std::map<int, int>& numbers) {
     NetPage page;
+    PieceRoom room;
+    std::vector<CutSide> sides;
     std::vector<int> faces;
     for (int f = 0; f < static_cast<int>(surface.faces.size()); ++f) {
         if (cutting.pieceOfFace[f] == piece) faces.push_back(f);
+    }
+    std::map<int, RoomShape> outlines;  // by face
+    for (const int f : faces) {
+        const NetFace& face = surface.faces[f];
+        const Motion2& place = cutting.placement[f];
+        outlines[f] = {Moved(place, face.flat), {}};
+        outlines[f].box = BoxOf(outlines[f].points);
+        for (const std::vector<Point2>& part : face.convexParts) AddToRoom(room.faceParts, Moved(place, part));
     }
     for (const int f : faces) {
         const NetFace& face = surface.faces[f];
@@ -172,31 +229,89 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
             }
             line.number = numbers[key];
             const std::vector<Point2>& tab = tabs.shape[e][side];
+            int tabIndex = -1;
             if (!tab.empty()) {
                 NetTabDrawing drawn{line.number, f, {}};
                 for (const Point2& p : tab) drawn.corners.push_back(PageFromPaper(Apply(place, p)));
                 page.tabs.push_back(drawn);
+                tabIndex = static_cast<int>(room.tabs.size());
+                AddToRoom(room.tabs, Moved(place, tab));
                 line.tabbed = true;
                 line.style = LineStyle::Mountain;  // where the tab folds back
             }
             page.edges.push_back(line);
-            // The number inside the face, along the cut, read from the face.
-            const Point2 a = Apply(place, FlatCorner(face, run.front()));
-            const Point2 b = Apply(place, FlatCorner(face, run.back()));
-            const double length = std::hypot(b.x - a.x, b.y - a.y);
-            double nearest = 0.0;
-            double farthest = 0.0;
-            Reach(face, FlatCorner(face, run.front()), FlatCorner(face, run.back()), nearest, farthest);
-            const std::string digits = std::to_string(line.number);
-            const double size =
-                std::max(SmallestText,
-                         std::min({NumberSize, 0.4 * farthest, length / (0.7 * static_cast<double>(digits.size()))}));
-            const Point2 along = (b - a) * (1.0 / length);
-            const Point2 in{-along.y, along.x};
-            const Point2 at = (a + b) * 0.5 + in * NumberGap;
-            page.texts.push_back({PageFromPaper(at), size, ClockwiseDegrees(along), digits, false});
+            sides.push_back({f, Apply(place, FlatCorner(face, run.front())), Apply(place, FlatCorner(face, run.back())),
+                             tabIndex, line.number});
         }
     }
-    page.texts.push_back(Label(surface, cutting, faces, label));
+    // Numbers that found no clear place are placed first in another try.
+    const PieceRoom clear = room;
+    std::vector<std::size_t> order(sides.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::vector<PlacedText> placed = PlaceNumbers(room, sides, outlines, order);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::vector<std::size_t> first;
+        std::vector<std::size_t> then;
+        for (const std::size_t k : order) (placed[k].crowded ? first : then).push_back(k);
+        if (first.empty()) break;
+        first.insert(first.end(), then.begin(), then.end());
+        PieceRoom tried = clear;
+        std::vector<PlacedText> again = PlaceNumbers(tried, sides, outlines, first);
+        if (Crowded(again) >= Crowded(placed)) break;
+        order = std::move(first);
+        placed = std::move(again);
+        room = std::move(tried);
+    }
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        const std::string digits = std::to_string(sides[k].number);
+        const PlacedText& at = placed[k];
+        page.texts.push_back({PageFromPaper(at.at), at.size, ClockwiseDegrees(at.along), digits, false, sides[k].number,
+                              0, ReadsAsAnotherUpsideDown(digits)});
+        if (!at.leader) continue;
+        page.leaders.push_back({sides[k].number, 0, PageFromPaper(at.from), PageFromPaper(at.to)});
+        TakeRoomBeside(at, digits, page);
+    }
+    // The label in the roomiest face it fits, else beside the longest cut
+    // that has room for it.
+    std::vector<int> roomiest = faces;
+    const auto room2 = [&](int f) {
+        double perimeter = 0.0;
+        const std::vector<Point2>& flat = surface.faces[f].flat;
+        for (std::size_t k = 0; k < flat.size(); ++k) {
+            const Point2 side = flat[(k + 1) % flat.size()] - flat[k];
+            perimeter += std::hypot(side.x, side.y);
+        }
+        return 2.0 * surface.faces[f].area / perimeter;
+    };
+    std::stable_sort(roomiest.begin(), roomiest.end(),
+                     [&](int p, int q) { return room2(p) > room2(q) + PaperTolerance; });
+    PlacedText where;
+    std::string text = label.whole;
+    for (std::size_t k = 0; k < roomiest.size() && !where.found; ++k) {
+        where = PlaceLabelInside(room, outlines[roomiest[k]].points, surface.faces[roomiest[k]].area, text, LabelSizes);
+    }
+    text = label.kind;
+    for (std::size_t k = 0; k < roomiest.size() && !where.found; ++k) {
+        where = PlaceLabelInside(room, outlines[roomiest[k]].points, surface.faces[roomiest[k]].area, text, LabelSizes);
+    }
+    std::vector<std::size_t> longest(sides.size());
+    for (std::size_t k = 0; k < sides.size(); ++k) longest[k] = k;
+    const auto length = [&](std::size_t k) {
+        return std::hypot(sides[k].b.x - sides[k].a.x, sides[k].b.y - sides[k].a.y);
+    };
+    std::stable_sort(longest.begin(), longest.end(),
+                     [&](std::size_t p, std::size_t q) { return length(p) > length(q); });
+    int labelCut = 0;
+    for (std::size_t k = 0; k < longest.size() && !where.found; ++k) {
+        where = BesideCut(room, sides[longest[k]], text, BesideSize, k + 1 == longest.size());
+        labelCut = sides[longest[k]].number;
+    }
+    if (where.found) {
+        page.texts.push_back({PageFromPaper(where.at), where.size, ClockwiseDegrees(where.along), text, true});
+        if (where.leader) {
+            page.leaders.push_back({labelCut, piece + 1, PageFromPaper(where.from), PageFromPaper(where.to)});
+            TakeRoomBeside(where, text, page);
+        }
+    }
     return page;
 }

@@ -68,7 +68,19 @@ struct NetText {
     double size;   // millimetres
     double turn;   // degrees clockwise on the page
     std::string text;
-    bool label;  // a piece's label, not a cut's number
+    bool label;               // a piece's label, not a cut's number
+    int cut = 0;              // a cut's number: the cut it marks
+    int piece = 0;            // a label: its piece's number in the net, 1 up
+    bool underlined = false;  // a number that reads as another one upside down
+};
+
+// A thin line from a mark printed beside its piece to the middle of the
+// cut it names (for a label, the cut it stands at).
+struct NetLeader {
+    int cut = 0;       // the cut it leads to
+    int piece = 0;     // a label's piece, 0 for a cut's number
+    PagePoint from{};  // on the cut
+    PagePoint to{};    // at the text
 };
 
 // The legend's and the footer's lines and texts.
@@ -126,6 +138,11 @@ struct NetPage {
     std::vector<NetEdgeDrawing> edges;
     std::vector<NetTabDrawing> tabs;
     std::vector<NetText> texts;
+    std::vector<NetLeader> leaders;
+    // What is printed beside the pieces, outside their faces and tabs: the
+    // boxes of the texts there and their leaders, which take room on the
+    // page as the pieces do.
+    std::vector<std::vector<PagePoint>> besides;
     NetFooter footer;
     // Under the footer's caption: the cuts on the page that no glue tab
     // fits, to be glued another way.
@@ -171,6 +188,23 @@ void PrintedColour(const Net& net, int plane, double rgb[3]);
 // sides): from the base's end to the cut's end, cut there like any other
 // cut so that a plotter frees the piece. Empty when the tab spans the cut.
 std::vector<PagePoint> CutBeyondTab(const NetPage& page, const NetEdgeDrawing& edge);
+
+// The printed text's measures in the writers' font, DejaVu Sans, as
+// fractions of its size (the em): how far its tallest letters reach above
+// the baseline and its deepest below, and where a number's underline runs.
+inline constexpr double TextAscent = 1556.0 / 2048.0;
+inline constexpr double TextDescent = 483.0 / 2048.0;
+inline constexpr double UnderlineDepth = 0.13;
+inline constexpr double UnderlineWidth = 0.07;
+// No mark or label is printed smaller than this (millimetres, the em).
+inline constexpr double SmallestTextSize = 2.0;
+inline constexpr double LeaderLineWidth = 0.15;
+
+// How long a text prints at `size` millimetres, from its characters'
+// advances in DejaVu Sans.
+double TextWidth(const std::string& text, double size);
+// A number's underline, as long as the number, under its baseline.
+void UnderlineOf(const NetText& text, PagePoint& from, PagePoint& to);
 
 // How the lines are drawn, in millimetres, alike in the SVG and the PDF.
 inline constexpr double CutLineWidth = 0.3;

@@ -284,10 +284,74 @@ struct NetTabs {
 NetTabs ChooseTabs(const NetSurface& surface, const std::vector<NetSymmetry>& symmetries, const NetCutting& cutting,
                    const NetKinds& kinds, bool everyCutItsOwn);
 
+// The room on a piece, in its own frame (paper, y up), that its texts are
+// placed in: its faces' convex parts, its tabs, and the boxes and leaders
+// of the texts placed so far.
+struct RoomShape {
+    std::vector<Point2> points;  // convex
+    Box2 box;
+};
+struct PieceRoom {
+    std::vector<RoomShape> faceParts;
+    std::vector<RoomShape> tabs;
+    std::vector<RoomShape> boxes;
+    std::vector<RoomShape> leaders;
+};
+void AddToRoom(std::vector<RoomShape>& shapes, std::vector<Point2> points);
+
+// Where a text is placed: the middle of its baseline, its direction and
+// size, and its leader from the cut's middle when it stands beside the cut.
+struct PlacedText {
+    bool found = false;
+    Point2 at{};
+    Point2 along{};
+    double size = 0.0;
+    bool leader = false;
+    Point2 from{};
+    Point2 to{};
+    bool crowded = false;  // placed where it meets something: nowhere was clear
+};
+
+// The box a text takes, with the room kept round it.
+std::vector<Point2> TextBox(Point2 at, Point2 along, double size, double width);
+// A text along the line from a to b within a polygon: inside the face on
+// the line's left, its foot towards the line, or with `outward` on the
+// line's right (on a tab), its head towards the line; at the first size
+// that fits.
+PlacedText PlaceAlong(PieceRoom& room, const RoomShape& within, Point2 a, Point2 b, bool outward,
+                      const std::string& text, const std::vector<double>& sizes);
+// A text beside the line from a to b, outside the piece on its right and
+// `reach` beyond it (past a tab), with a leader from the line's middle.
+// With `force`, placed nearest the line when nowhere is clear.
+PlacedText PlaceBeside(PieceRoom& room, Point2 a, Point2 b, double reach, const RoomShape* ownTab,
+                       const std::string& text, double size, bool force);
+// A text inside its face away from its cut, with a leader from the cut's
+// middle, where the face has no room for it along the cut; in one size.
+PlacedText PlaceInFace(PieceRoom& room, const RoomShape& face, Point2 a, Point2 b, const std::string& text,
+                       double size);
+// A piece's label inside a face, along one of its longer sides, round its
+// middle.
+PlacedText PlaceLabelInside(PieceRoom& room, const std::vector<Point2>& face, double area, const std::string& text,
+                            const std::vector<double>& sizes);
+
+// Whether a number reads as another number turned upside down (0, 1, 6, 8
+// and 9 turned half round, 6 and 9 into each other): such a number is
+// underlined.
+bool ReadsAsAnotherUpsideDown(const std::string& digits);
+
 // One piece as drawn, in its own frame turned y down (PageFromPaper), which
 // the layout only turns and shifts onto a page: its faces, folds, cuts with
 // their numbers, the tabs chosen and its label. Cut numbers are
 // taken from `numbers` (by cut class, or by edge with `everyCutItsNumber`),
 // new ones given in the order they are met.
+// The label is the whole one where a face has room for it, else the kind
+// and count alone (the caption is on every page's footer): inside a face,
+// or else beside a cut. What the caption says so never moves what else is
+// drawn, and the two hands of a chiral stellation, captioned apart, pack
+// alike.
+struct PieceLabel {
+    std::string whole;  // "47: Ef1r · A 3/12"
+    std::string kind;   // "A 3/12"
+};
 NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const NetKinds& kinds, const NetTabs& tabs,
-                  int piece, const std::string& label, bool everyCutItsNumber, std::map<int, int>& numbers);
+                  int piece, const PieceLabel& label, bool everyCutItsNumber, std::map<int, int>& numbers);

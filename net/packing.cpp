@@ -141,6 +141,7 @@ Shape ShapeAt(const NetPage& marks, double turn, int grown) {
     };
     for (const NetFaceDrawing& face : marks.faces) add(face.corners);
     for (const NetTabDrawing& tab : marks.tabs) add(tab.corners);
+    for (const std::vector<PagePoint>& beside : marks.besides) add(beside);
     Shape shape;
     shape.turn = turn;
     shape.box = BoxOf(all);
@@ -301,7 +302,8 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
                     bestY = y;
                 }
             }
-            const bool emptySheet = sheet.pieces == 0;
+            // (Page 1 is never empty: the picture of the solid is there.)
+            const bool emptySheet = sheet.pieces == 0 && page > 0;
             if (best < 0 && !emptySheet) continue;
             // A piece that fits no empty page in any of its turns (its tabs
             // reach past the room the cutting allowed for) is put at the top

@@ -285,29 +285,34 @@ TEST(NetPrintTest, ThePdfDrawsEachFoldInItsLegendSamplesDashes) {
         EXPECT_NE(legend.at("mountain fold"), "");
         EXPECT_NE(legend.at("valley fold"), "");
         EXPECT_NE(legend.at("mountain fold"), legend.at("valley fold"));
+        // Every page's lines against page 1's legend.
         std::map<std::string, int> seen;
-        const Rect& first = net.printable[0];
-        for (const SvgEdge& edge : net.edges) {
-            const P2 middle = Middle(edge);
-            if (edge.dashes == "none" || middle.y > first.top || middle.y < first.bottom) continue;
-            // A tabbed cut is where its tab folds back: a mountain fold.
-            const char* kind = !edge.fold ? (edge.tabbed ? "mountain fold" : "cut")
-                               : edge.dihedral < 180.0 ? "mountain fold"
-                                                       : "valley fold";
-            const PdfStroke* drawn =
-                StrokeAlong(strokes, PageOf(net, 0, edge.points.front()), PageOf(net, 0, edge.points.back()));
-            ASSERT_NE(drawn, nullptr) << (edge.fold ? "fold" : "cut ") << edge.number;
-            EXPECT_EQ(drawn->dashes, legend.at(kind)) << kind << ", " << edge.dihedral << " degrees";
-            ++seen[kind];
+        for (int page = 0; page < static_cast<int>(net.printable.size()); ++page) {
+            const std::vector<PdfStroke> drawnHere = page == 0 ? strokes : PdfStrokes(folder.Path(""), "net.pdf", page);
+            const Rect& room = net.printable[page];
+            for (const SvgEdge& edge : net.edges) {
+                const P2 middle = Middle(edge);
+                if (edge.dashes == "none" || middle.y > room.top || middle.y < room.bottom) continue;
+                // A tabbed cut is where its tab folds back: a mountain fold.
+                const char* kind = !edge.fold              ? (edge.tabbed ? "mountain fold" : "cut")
+                                   : edge.dihedral < 180.0 ? "mountain fold"
+                                                           : "valley fold";
+                const PdfStroke* drawn = StrokeAlong(drawnHere, PageOf(net, page, edge.points.front()),
+                                                     PageOf(net, page, edge.points.back()));
+                ASSERT_NE(drawn, nullptr) << (edge.fold ? "fold" : "cut ") << edge.number;
+                EXPECT_EQ(drawn->dashes, legend.at(kind)) << kind << ", " << edge.dihedral << " degrees";
+                ++seen[kind];
+            }
+            for (std::size_t k = 0; k < net.tabs.size(); ++k) {
+                if (net.pageOfTab[k] != page) continue;
+                const SvgTab& tab = net.tabs[k];
+                EXPECT_FALSE(SolidSegment(drawnHere, PageOf(net, page, tab.corners.front()),
+                                          PageOf(net, page, tab.corners.back())))
+                    << "tab " << tab.number << "'s fold under a solid line";
+            }
         }
         EXPECT_GT(seen["mountain fold"], 0);
         EXPECT_GT(seen["cut"], 0);
-        for (std::size_t k = 0; k < net.tabs.size(); ++k) {
-            if (net.pageOfTab[k] != 0) continue;
-            const SvgTab& tab = net.tabs[k];
-            EXPECT_FALSE(SolidSegment(strokes, PageOf(net, 0, tab.corners.front()), PageOf(net, 0, tab.corners.back())))
-                << "tab " << tab.number << "'s fold under a solid line";
-        }
     }
 }
 

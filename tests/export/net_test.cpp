@@ -99,8 +99,10 @@ TEST(NetTest, EveryPieceFoldsBackIntoTheMesh) {
 // (the fold-back test above reads the same files); and the call reports
 // the sheets it takes.
 TEST(NetTest, EveryCopyIsDrawnAsOftenAsItsKindCounts) {
-    const std::regex copyLabel("\u00b7 ([A-Z]+) ([0-9]+)/([0-9]+)<");
-    const std::regex kindLabel("\u00b7 ([A-Z]+) \u00d7([0-9]+)( \\+ \u00d7([0-9]+) mirrored)?<");
+    // A label is the caption, a dot and the kind with its count, or where
+    // a piece has no room for that, the kind and count alone.
+    const std::regex copyLabel("(?:\u00b7 |>)([A-Z]+) ([0-9]+)/([0-9]+)<");
+    const std::regex kindLabel("(?:\u00b7 |>)([A-Z]+) \u00d7([0-9]+)( \\+ \u00d7([0-9]+) mirrored)?<");
     for (const NetCase& c : Cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
@@ -136,7 +138,7 @@ TEST(NetTest, EveryCopyIsDrawnAsOftenAsItsKindCounts) {
 // Page 1 shows the solid to build, each kind's letter on its faces, with no
 // piece drawn over the picture.
 TEST(NetTest, PageOneShowsTheSolidWithEachKindsLetter) {
-    const std::regex kindLabel("\u00b7 ([A-Z]+) \u00d7");
+    const std::regex kindLabel("(?:\u00b7 |>)([A-Z]+) \u00d7");
     for (const NetCase& c : Cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
