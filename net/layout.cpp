@@ -308,7 +308,11 @@ void PaperSize(Paper paper, double& width, double& height) {
     }
 }
 
-bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::string& error) {
+namespace {
+
+// The net, its surface cut for the room numbered `onlyRoom` of those tried,
+// or for the one whose pieces pack best when that is -1.
+bool LayOutNet(const SolidMesh& mesh, const NetOptions& options, int onlyRoom, Net& net, std::string& error) {
     if (mesh.openEdges > 0) {
         error = "'" + options.caption + "' is not a closed surface (" + std::to_string(mesh.openEdges) +
                 " open edges): a net is made only of a selection that encloses a solid";
@@ -359,17 +363,6 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     int bestSheets = 0;
     int bestCost = 0;
     std::vector<std::vector<bool>> cuttingsTried;
-    // A mirrored net is cut for the room the other hand's is: the two pack
-    // alike only up to the arithmetic's last bits.
-    int onlyRoom = -1;
-    if (options.mirrored && options.unmirrored != nullptr) {
-        NetOptions otherHand = options;
-        otherHand.mirrored = false;
-        otherHand.unmirrored = nullptr;
-        Net otherNet;
-        if (!BuildNet(*options.unmirrored, otherHand, otherNet, error)) return false;
-        onlyRoom = otherNet.cuttingRoom;
-    }
     for (int roomIndex = 0; roomIndex < static_cast<int>(std::size(rooms)); ++roomIndex) {
         if (onlyRoom >= 0 && roomIndex != onlyRoom) continue;
         const NetPaperRoom& tried = rooms[roomIndex];
@@ -427,4 +420,18 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     NoteUntabbedCuts(tabs, options.allCopies ? std::vector<int>{} : kinds.cutClass, numbers, net,
                      {net.margin, net.paperHeight - net.margin - FooterHeight});
     return true;
+}
+
+}  // namespace
+
+bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::string& error) {
+    if (!options.mirrored || options.unmirrored == nullptr) return LayOutNet(mesh, options, -1, net, error);
+    // A mirrored net is cut for the room the other hand's is: the two pack
+    // alike only up to the arithmetic's last bits.
+    NetOptions otherHand = options;
+    otherHand.mirrored = false;
+    otherHand.unmirrored = nullptr;
+    Net otherNet;
+    if (!LayOutNet(*options.unmirrored, otherHand, -1, otherNet, error)) return false;
+    return LayOutNet(mesh, options, otherNet.cuttingRoom, net, error);
 }

@@ -217,6 +217,8 @@ struct Sheet {
     std::unordered_map<std::uint64_t, std::pair<int, int>> noneBefore;
 };
 
+constexpr std::uint64_t Full = ~std::uint64_t{0};  // a word of 64 filled cells
+
 // The first cell of the run of filled cells in a row that holds cell `at`
 // (filled), and the last.
 int RunStart(const std::uint64_t* row, int at) {
@@ -225,7 +227,7 @@ int RunStart(const std::uint64_t* row, int at) {
     const std::uint64_t before = ~row[k] << (63 - at % 64);
     if (before != 0) return at - std::countl_zero(before) + 1;
     for (--k; k >= 0; --k) {
-        if (~row[k] != 0) return 64 * k + 64 - std::countl_zero(~row[k]);
+        if (row[k] != Full) return 64 * k + 64 - std::countl_zero(~row[k]);
     }
     return 0;
 }
@@ -235,7 +237,7 @@ int RunEnd(const std::uint64_t* row, int words, int at) {
     const std::uint64_t after = ~row[k] >> (at % 64);
     if (after != 0) return at + std::countr_zero(after) - 1;
     for (++k; k < words; ++k) {
-        if (~row[k] != 0) return 64 * k + std::countr_zero(~row[k]) - 1;
+        if (row[k] != Full) return 64 * k + std::countr_zero(~row[k]) - 1;
     }
     return 64 * words - 1;
 }
