@@ -169,6 +169,14 @@ int RunExport(int argc, const char* const argv[], const PictureSupport& pictures
         options.allCopies = request.allCopies;
         options.fill = request.fill;
         options.mirrored = meshTurnedOver;
+        // The hand turned over is cut as the other one is.
+        SolidMesh unmirrored;
+        if (meshTurnedOver) {
+            const bool fromOtherHand = OtherHand(request.flags) > request.flags;
+            unmirrored = fromOtherHand ? BuildSolid(OtherHand(request.flags).data(), false)
+                                       : BuildSolid(request.flags.data(), false);
+            options.unmirrored = &unmirrored;
+        }
         options.caption = request.caption + (request.mirror ? " mirrored" : "");
         if (!BuildNet(mesh, options, net, error)) return Complain(error, ExitBadInput);
         std::printf("net of '%s': %zu %s sheet%s, the pieces covering %.0f %% of their printable area\n",

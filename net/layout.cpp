@@ -3,6 +3,7 @@
 // laid on pages in rows, each turned to take the least room.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -187,7 +188,8 @@ double PiecesArea(const NetPage& page) {
 // The pieces packed onto pages by their outlines.
 // The pieces packed onto pages by their outlines; those of a mirrored net
 // as the other hand's, turned over.
-std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net, const NetPaperRoom& turnRoom) {
+std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net, const NetPaperRoom& turnRoom,
+                               int mostSheets = std::numeric_limits<int>::max()) {
     std::vector<NetPage> marks;
     std::vector<double> turns;
     for (const Drawn& piece : pieces) {
@@ -220,7 +222,7 @@ std::vector<PiecePlace> Packed(const std::vector<Drawn>& pieces, const Net& net,
                            PiecesBottom(net),
                            PieceGap,
                            {net.margin + pictureEnd, PiecesTop(net, 0) + pictureEnd}};
-    return PackPieces(marks, turns, room);
+    return PackPieces(marks, turns, room, mostSheets);
 }
 
 int PagesOf(const std::vector<PiecePlace>& places) {
@@ -327,7 +329,11 @@ void PaperSize(Paper paper, double& width, double& height) {
     }
 }
 
-bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::string& error) {
+namespace {
+
+// The net, its surface cut for the room numbered `onlyRoom` of those tried,
+// or for the one whose pieces pack best when that is -1.
+bool LayOutNet(const SolidMesh& mesh, const NetOptions& options, int onlyRoom, Net& net, std::string& error) {
     if (mesh.openEdges > 0) {
         error = "'" + options.caption + "' is not a closed surface (" + std::to_string(mesh.openEdges) +
                 " open edges): a net is made only of a selection that encloses a solid";
@@ -360,14 +366,15 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     if (!FacesFit(surface, room, options, error)) return false;
     const std::vector<NetSymmetry> symmetries = SurfaceSymmetries(surface);
     // Pieces that fill the page leave its corners empty. The surface is cut
-    // for the whole page's room, for half of it each way and for a quarter,
-    // and the cutting whose every copy packs onto the fewest sheets is kept
-    // (of those, the one with the fewest pieces, kinds weighed in).
+    // for the whole page's room, for half of it each way, for a quarter, a
+    // sixth and a ninth, and the cutting whose every copy packs onto the
+    // fewest sheets is kept (of those, the one with the fewest pieces, kinds
+    // weighed in).
     const auto part = [&](int across, int down) {
         return NetPaperRoom{(room.width - (across - 1) * PieceGap) / across,
                             (room.height - (down - 1) * PieceGap) / down, room.tabReach};
     };
-    const NetPaperRoom rooms[] = {room, part(1, 2), part(2, 1), part(2, 2)};
+    const NetPaperRoom rooms[] = {room, part(1, 2), part(2, 1), part(2, 2), part(2, 3), part(3, 3)};
     NetCutting cutting;
     NetKinds kinds;
     NetTabs tabs;
@@ -377,7 +384,9 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     int bestSheets = 0;
     int bestCost = 0;
     std::vector<std::vector<bool>> cuttingsTried;
-    for (const NetPaperRoom& tried : rooms) {
+    for (int roomIndex = 0; roomIndex < static_cast<int>(std::size(rooms)); ++roomIndex) {
+        if (onlyRoom >= 0 && roomIndex != onlyRoom) continue;
+        const NetPaperRoom& tried = rooms[roomIndex];
         NetCutting triedCutting;
         NetKinds triedKinds;
         ChooseCutting(surface, symmetries, tried, triedCutting, triedKinds);
@@ -388,12 +397,17 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
         std::map<int, int> triedNumbers;
         std::vector<Drawn> triedDrawn =
             DrawPieces(surface, triedCutting, triedKinds, triedTabs, options, true, room, triedNumbers);
-        std::vector<PiecePlace> triedPlaces = Packed(triedDrawn, net, room);
+        // A cutting that takes more sheets than the best so far is given up
+        // as soon as it does.
+        std::vector<PiecePlace> triedPlaces =
+            Packed(triedDrawn, net, room, drawn.empty() ? std::numeric_limits<int>::max() : bestSheets);
+        if (triedPlaces.empty()) continue;
         const int sheets = PagesOf(triedPlaces);
         const int cost = triedCutting.pieces + KindWeight * triedKinds.kinds;
         if (!drawn.empty() && (sheets > bestSheets || (sheets == bestSheets && cost >= bestCost))) continue;
         bestSheets = sheets;
         bestCost = cost;
+        net.cuttingRoom = roomIndex;
         cutting = std::move(triedCutting);
         kinds = std::move(triedKinds);
         tabs = std::move(triedTabs);
@@ -427,4 +441,18 @@ bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::s
     NoteUntabbedCuts(tabs, options.allCopies ? std::vector<int>{} : kinds.cutClass, numbers, net,
                      {net.margin, net.paperHeight - net.margin - FooterHeight});
     return true;
+}
+
+}  // namespace
+
+bool BuildNet(const SolidMesh& mesh, const NetOptions& options, Net& net, std::string& error) {
+    if (!options.mirrored || options.unmirrored == nullptr) return LayOutNet(mesh, options, -1, net, error);
+    // A mirrored net is cut for the room the other hand's is: the two pack
+    // alike only up to the arithmetic's last bits.
+    NetOptions otherHand = options;
+    otherHand.mirrored = false;
+    otherHand.unmirrored = nullptr;
+    Net otherNet;
+    if (!LayOutNet(*options.unmirrored, otherHand, -1, otherNet, error)) return false;
+    return LayOutNet(mesh, options, otherNet.cuttingRoom, net, error);
 }

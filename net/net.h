@@ -20,6 +20,10 @@ struct NetOptions {
     // out as that hand's, turned over, so that the two hands' nets are
     // mirror images page for page.
     bool mirrored = false;
+    // With `mirrored`, that hand's mesh, not turned over: the cutting is
+    // chosen by how that hand's pieces pack, so that both hands are cut
+    // alike however their pieces happen to pack.
+    const SolidMesh* unmirrored = nullptr;
 };
 
 // Millimetres from the paper's top-left corner, y down, as the printed side
@@ -162,6 +166,7 @@ struct Net {
     bool mirrored = false;  // laid out as the other hand's net, turned over
     int kinds = 0;
     int pieces = 0;     // of the whole model, copies counted
+    int cuttingRoom = 0;  // which of the rooms tried the surface was cut for
     double area = 0.0;  // of the model's surface, square millimetres
     // The share of the pages' printable area that the pieces and their tabs
     // cover, 0 to 1.

@@ -260,9 +260,11 @@ struct PiecePlace {
 };
 
 // Packs the pieces (drawn in their own frames, y down) onto as few pages as
-// it can, each tried in its turn and the three quarter turns from it.
+// it can, each tried in its turn, in the turns that lay its longest hull
+// sides along the page's, and in the quarter turns of those; none when they
+// take more than `mostSheets`.
 std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std::vector<double>& turns,
-                                   const PackingRoom& room);
+                                   const PackingRoom& room, int mostSheets);
 
 // Where a tab of side `side` of the edge (in that side's face's frame) lies
 // once glued: under the face across the cut, in that face's own frame.

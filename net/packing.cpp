@@ -1,9 +1,12 @@
 // Pieces packed onto pages by their own outlines, not their boxes: each
 // piece is drawn into a grid of millimetre cells, grown by half the gap
-// that keeps pieces apart, in four turns; then, largest first, each is put
-// at the first place (page by page, from the top left) where its cells
-// meet none of the pieces already there, in the turn that ends highest on
-// the page. A small piece so finds the room left beside a larger one.
+// that keeps pieces apart, in the turn it was given and the turns that lay
+// its longest hull sides along the page's, each with its quarter turns;
+// then, largest first, each is put on the first page where it fits, at the
+// first place (from the top left) where its cells meet none of the pieces
+// already there, in the turn whose cells' middle lies highest on the page.
+// A small piece so finds the room left beside a larger one, and a piece
+// turned half round nests head to tail with its neighbour.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -17,6 +20,11 @@
 namespace {
 
 constexpr double Cell = 2.0;  // millimetres
+// Besides the turn a piece was given, the turns that lay this many of its
+// hull's longest sides along the page's sides; sides shorter than this
+// share of the hull's length (a tab's corner) are passed over.
+constexpr int HullSidesToLay = 4;
+constexpr double ShortestHullSide = 0.05;
 
 // Cells counted from lengths that two systems' arithmetic may give a last
 // bit apart (Linux's and Windows' sines, say): a length a hair short of or
@@ -57,6 +65,9 @@ struct Shape {
     Box2 box{};
     Grid cells;
     int area = 0;  // cells
+    // The middle of its grown cells, in cells from its grid's top-left.
+    double middleAcross = 0.0;
+    double middleDown = 0.0;
     // The rows, the fullest first: where pieces already lie, a full row
     // meets them soonest.
     std::vector<int> rowsToTry;
@@ -128,20 +139,30 @@ Grid Grown(const Grid& grid, int grown) {
     return grownGrid;
 }
 
-Shape ShapeAt(const NetPage& marks, double turn, int grown) {
-    const Motion2 motion = Turn(turn);
+// What a piece covers on paper (paper frame, y up, in its own frame): its
+// faces and its tabs.
+std::vector<std::vector<Point2>> Footprint(const NetPage& marks) {
     std::vector<std::vector<Point2>> polygons;
-    std::vector<Point2> all;
     const auto add = [&](const std::vector<PagePoint>& corners) {
-        std::vector<Point2> turned;
-        turned.reserve(corners.size());
-        for (const PagePoint& p : corners) turned.push_back(Apply(motion, PaperFromPage(p)));
-        all.insert(all.end(), turned.begin(), turned.end());
-        polygons.push_back(std::move(turned));
+        std::vector<Point2> polygon;
+        polygon.reserve(corners.size());
+        for (const PagePoint& p : corners) polygon.push_back(PaperFromPage(p));
+        polygons.push_back(std::move(polygon));
     };
     for (const NetFaceDrawing& face : marks.faces) add(face.corners);
     for (const NetTabDrawing& tab : marks.tabs) add(tab.corners);
     for (const std::vector<PagePoint>& beside : marks.besides) add(beside);
+    return polygons;
+}
+
+Shape ShapeAt(const std::vector<std::vector<Point2>>& footprint, double turn, int grown) {
+    const Motion2 motion = Turn(turn);
+    std::vector<std::vector<Point2>> polygons;
+    std::vector<Point2> all;
+    for (const std::vector<Point2>& polygon : footprint) {
+        polygons.push_back(Moved(motion, polygon));
+        all.insert(all.end(), polygons.back().begin(), polygons.back().end());
+    }
     Shape shape;
     shape.turn = turn;
     shape.box = BoxOf(all);
@@ -153,6 +174,20 @@ Shape ShapeAt(const NetPage& marks, double turn, int grown) {
         for (int x = 0; x < width; ++x) shape.area += covered.At(x, y) ? 1 : 0;
     }
     shape.cells = Grown(covered, grown);
+    // Sums of whole numbers, divided once: the same on every system.
+    std::int64_t across = 0;
+    std::int64_t down = 0;
+    std::int64_t cells = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!shape.cells.At(x, y)) continue;
+            across += x;
+            down += y;
+            ++cells;
+        }
+    }
+    shape.middleAcross = static_cast<double>(across) / static_cast<double>(std::max<std::int64_t>(cells, 1));
+    shape.middleDown = static_cast<double>(down) / static_cast<double>(std::max<std::int64_t>(cells, 1));
     std::vector<int> filled(height, 0);
     for (int y = 0; y < height; ++y) {
         for (int k = 0; k < shape.cells.words; ++k) filled[y] += std::popcount(shape.cells.Row(y)[k]);
@@ -183,9 +218,35 @@ struct Sheet {
     std::unordered_map<std::uint64_t, std::pair<int, int>> noneBefore;
 };
 
+constexpr std::uint64_t Full = ~std::uint64_t{0};  // a word of 64 filled cells
+
+// The first cell of the run of filled cells in a row that holds cell `at`
+// (filled), and the last.
+int RunStart(const std::uint64_t* row, int at) {
+    int k = at / 64;
+    // Cell `at` moved to the word's top bit, the cells before it below.
+    const std::uint64_t before = ~row[k] << (63 - at % 64);
+    if (before != 0) return at - std::countl_zero(before) + 1;
+    for (--k; k >= 0; --k) {
+        if (row[k] != Full) return 64 * k + 64 - std::countl_zero(~row[k]);
+    }
+    return 0;
+}
+
+int RunEnd(const std::uint64_t* row, int words, int at) {
+    int k = at / 64;
+    const std::uint64_t after = ~row[k] >> (at % 64);
+    if (after != 0) return at + std::countr_zero(after) - 1;
+    for (++k; k < words; ++k) {
+        if (row[k] != Full) return 64 * k + std::countr_zero(~row[k]) - 1;
+    }
+    return 64 * words - 1;
+}
+
 // 0 when the shape at (x, y) meets no cell on the sheet; otherwise how far
 // right it must move at least to clear the first cell found in its way:
-// past the run of its own cells that covers that cell.
+// the run of its own cells that meets it must pass the run of the sheet's
+// that it meets, as no place between clears it.
 int StepsToClear(const Sheet& sheet, const Shape& shape, int x, int y) {
     for (const int row : shape.rowsToTry) {
         const std::uint64_t* mine = shape.cells.Row(row);
@@ -193,9 +254,8 @@ int StepsToClear(const Sheet& sheet, const Shape& shape, int x, int y) {
         for (int k = 0; k < shape.cells.words; ++k) {
             const std::uint64_t met = mine[k] & Bits(there, sheet.cells.words, x + 64 * k);
             if (met == 0) continue;
-            int start = 64 * k + std::countr_zero(met);
-            while (start > 0 && shape.cells.At(start - 1, row)) --start;
-            return 64 * k + std::countr_zero(met) - start + 1;
+            const int cell = 64 * k + std::countr_zero(met);
+            return RunEnd(there, sheet.cells.words, x + cell) + 1 - (x + RunStart(mine, cell));
         }
     }
     return 0;
@@ -235,22 +295,106 @@ bool FirstPlace(Sheet& sheet, const Shape& shape, int& x, int& y) {
     return false;
 }
 
+// Whether two lists of corners are the same, corner for corner, to well
+// below a printer's dot.
+bool SameCorners(const std::vector<Point2>& a, const std::vector<Point2>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (std::fabs(a[k].x - b[k].x) > PaperTolerance || std::fabs(a[k].y - b[k].y) > PaperTolerance) return false;
+    }
+    return true;
+}
+
+// Whether a shape put at (x, y) lies higher on the page than another at
+// (otherX, otherY), its cells' middle higher or, as high, further left.
+// (A middle is a whole number plus a sum of whole numbers divided once,
+// which every system's arithmetic rounds alike.)
+bool Higher(const Shape& shape, int x, int y, const Shape& other, int otherX, int otherY) {
+    const double down = y + shape.middleDown;
+    const double otherDown = otherY + other.middleDown;
+    if (down != otherDown) return down < otherDown;
+    return x + shape.middleAcross < otherX + other.middleAcross;
+}
+
+// A turn as the same number in [0, quarter turn) whichever of its quarter
+// turns, or whichever whole turn round, it was given as.
+double QuarterTurnAngle(double turn) {
+    const double quarterTurn = std::numbers::pi / 2.0;
+    const double angle = std::fmod(std::fmod(turn, quarterTurn) + quarterTurn, quarterTurn);
+    return angle > quarterTurn - 1e-9 ? 0.0 : angle;
+}
+
+// The turns a piece is packed in, besides their quarter turns: the one it
+// was given, then those that lay its longest hull sides along the page's.
+std::vector<double> TurnsToPackIn(const std::vector<std::vector<Point2>>& footprint, double given) {
+    std::vector<double> turns{QuarterTurnAngle(given)};
+    std::vector<Point2> points;
+    for (const std::vector<Point2>& polygon : footprint) points.insert(points.end(), polygon.begin(), polygon.end());
+    const std::vector<Point2> hull = ConvexHull(points);
+    double hullLength = 0.0;
+    for (std::size_t k = 0; k < hull.size(); ++k) {
+        const Point2 side = hull[(k + 1) % hull.size()] - hull[k];
+        hullLength += std::hypot(side.x, side.y);
+    }
+    std::vector<std::pair<double, double>> sides;  // length, the turn that lays it flat
+    for (std::size_t k = 0; k < hull.size(); ++k) {
+        const Point2 side = hull[(k + 1) % hull.size()] - hull[k];
+        const double length = std::hypot(side.x, side.y);
+        if (length < ShortestHullSide * hullLength) continue;
+        sides.emplace_back(length, QuarterTurnAngle(-std::atan2(side.y, side.x)));
+    }
+    std::stable_sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Turns a hair apart are one turn: the sides of a symmetric piece, or a
+    // side along the one the piece was given.
+    const double hair = 1e-6;
+    for (const auto& side : sides) {
+        if (static_cast<int>(turns.size()) > HullSidesToLay) break;
+        const bool known = std::any_of(turns.begin(), turns.end(), [&](double turn) {
+            const double apart = std::fabs(turn - side.second);
+            return apart < hair || apart > std::numbers::pi / 2.0 - hair;
+        });
+        if (!known) turns.push_back(side.second);
+    }
+    return turns;
+}
+
 }  // namespace
 
 std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std::vector<double>& turns,
-                                   const PackingRoom& room) {
+                                   const PackingRoom& room, int mostSheets) {
     // Every point within half the gap of a piece lies in its grown cells:
     // its sides are walked in quarter cells, so a cell they cross but no step
     // lands in lies within a quarter cell of one marked.
     const int grown = CellsUp((room.gap / 2.0 + Cell / 4.0) / Cell);
     std::vector<std::vector<Shape>> shapes(pieces.size());
     const double quarterTurn = std::numbers::pi / 2.0;
+    // Copies of a kind are drawn alike, though maybe turned: a piece that,
+    // turned as it was given, is another one's outline shifted takes that
+    // one's cells, and only its own turns and boxes.
+    std::vector<std::vector<Point2>> lyingFlat(pieces.size());
     for (std::size_t p = 0; p < pieces.size(); ++p) {
-        // The same four turns in the same order whichever of them, or
-        // whichever whole turn round, the piece's own turn was given as.
-        const double first = std::fmod(std::fmod(turns[p], quarterTurn) + quarterTurn, quarterTurn);
-        for (int quarter = 0; quarter < 4; ++quarter) {
-            shapes[p].push_back(ShapeAt(pieces[p], first + quarter * quarterTurn, grown));
+        const std::vector<std::vector<Point2>> footprint = Footprint(pieces[p]);
+        std::vector<Point2> corners;
+        for (const std::vector<Point2>& polygon : footprint)
+            corners.insert(corners.end(), polygon.begin(), polygon.end());
+        lyingFlat[p] = Moved(Turn(turns[p]), corners);
+        const Box2 box = BoxOf(lyingFlat[p]);
+        for (Point2& corner : lyingFlat[p]) corner = corner - Point2{box.left, box.bottom};
+        std::size_t same = 0;
+        while (same < p && !SameCorners(lyingFlat[same], lyingFlat[p])) ++same;
+        if (same < p) {
+            for (const Shape& shape : shapes[same]) {
+                Shape copy = shape;
+                copy.turn = shape.turn - turns[same] + turns[p];
+                copy.box = BoxOf(Moved(Turn(copy.turn), corners));
+                shapes[p].push_back(std::move(copy));
+            }
+            continue;
+        }
+        for (const double turn : TurnsToPackIn(footprint, turns[p])) {
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                shapes[p].push_back(ShapeAt(footprint, turn + quarter * quarterTurn, grown));
+            }
         }
     }
     std::vector<std::size_t> order(pieces.size());
@@ -282,11 +426,15 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
     for (const std::size_t p : order) {
         bool placed = false;
         for (int page = 0; !placed; ++page) {
-            if (page == static_cast<int>(sheets.size())) sheets.push_back(newSheet(page));
+            if (page == static_cast<int>(sheets.size())) {
+                if (page == mostSheets) return {};
+                sheets.push_back(newSheet(page));
+            }
             Sheet& sheet = sheets[page];
             if (sheet.freeCells < shapes[p][0].area) continue;
-            // Of the turns that fit here, the one whose piece ends highest,
-            // then furthest left.
+            // Of the turns that fit here, the one whose cells' middle lies
+            // highest, then furthest left: the piece that fills the room
+            // nearest the top, rather than the one whose box ends there.
             int best = -1;
             int bestX = 0;
             int bestY = 0;
@@ -294,9 +442,7 @@ std::vector<PiecePlace> PackPieces(const std::vector<NetPage>& pieces, const std
                 int x = 0;
                 int y = 0;
                 if (!FirstPlace(sheet, shapes[p][t], x, y)) continue;
-                const int bottom = y + shapes[p][t].cells.height;
-                const int bestBottom = best < 0 ? 0 : bestY + shapes[p][best].cells.height;
-                if (best < 0 || bottom < bestBottom || (bottom == bestBottom && x < bestX)) {
+                if (best < 0 || Higher(shapes[p][t], x, y, shapes[p][best], bestX, bestY)) {
                     best = t;
                     bestX = x;
                     bestY = y;
