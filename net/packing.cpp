@@ -343,7 +343,14 @@ std::vector<double> TurnsToPackIn(const std::vector<std::vector<Point2>>& footpr
         if (length < ShortestHullSide * hullLength) continue;
         sides.emplace_back(length, QuarterTurnAngle(-std::atan2(side.y, side.x)));
     }
-    std::stable_sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Longest first, by whole micrometres: sides as long but for the
+    // arithmetic's last bits (a symmetric piece's) come in the order of
+    // their turns on every system.
+    std::sort(sides.begin(), sides.end(), [](const auto& a, const auto& b) {
+        const long long lengthA = std::llround(a.first * 1000.0);
+        const long long lengthB = std::llround(b.first * 1000.0);
+        return lengthA != lengthB ? lengthA > lengthB : a.second < b.second;
+    });
     // Turns a hair apart are one turn: the sides of a symmetric piece, or a
     // side along the one the piece was given.
     const double hair = 1e-6;
