@@ -4,8 +4,10 @@
 // and the main window's last frame is written as a PNG. The browser tests
 // compare the page's picture after the same steps with it.
 //
-//   reference_frame OUT.png STEP...
+//   reference_frame [--dpi N] OUT.png STEP...
 //
+// --dpi gives the screen's scale as dots per inch (96, the normal scale, by
+// default): at 192 the client area and the picture are twice as large.
 // Each step is one of
 //   key:VK[:MODIFIERS[:TEXT]]    a key to the focus (modifiers as the core's
 //                                bits: 1 Shift, 2 Control, 4 Alt)
@@ -141,19 +143,25 @@ bool WritePicture(HWND window, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: reference_frame OUT.png [key:VK[:MODIFIERS[:TEXT]] | click:CONTROL | "
+    int first = 1;
+    int dotsPerInch = 96;
+    if (argc > 2 && std::string(argv[1]) == "--dpi") {
+        dotsPerInch = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (argc <= first || dotsPerInch < 96 || dotsPerInch > 480) {
+        std::fprintf(stderr, "usage: reference_frame [--dpi 96..480] OUT.png [key:VK[:MODIFIERS[:TEXT]] | click:CONTROL | "
                              "menu:COMMAND | drag:X0,Y0,X1,Y1 | wheel:DELTA,X,Y]...\n");
         return 1;
     }
     std::vector<Step> steps;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
         if (!ReadStep(argv[i], steps)) {
             Complain(std::string("bad step '") + argv[i] + "'");
             return 1;
         }
     }
-    const char* out = argv[1];
+    const char* out = argv[first];
     steps.emplace_back([out] {
         if (Viewer() == nullptr) {
             Complain("the steps closed the viewer");
@@ -162,8 +170,15 @@ int main(int argc, char** argv) {
         written = WritePicture(Viewer(), out);
         if (!HeadlessClickCloseBox(Viewer())) Complain("the viewer would not close");
     });
-    const ViewerRun run = RunViewerSteps(steps);
-    if (!run.started) Complain("no offscreen OpenGL");
-    else if (!written && !failed) Complain("the viewer ended before its picture was taken");
+    const HINSTANCE instance = StartViewer();
+    if (instance == nullptr) {
+        Complain("no offscreen OpenGL");
+        return 1;
+    }
+    HeadlessSetDotsPerInch(dotsPerInch);
+    HeadlessScript(std::move(steps));
+    RunStartedViewer(instance);
+    HeadlessStop();
+    if (!written && !failed) Complain("the viewer ended before its picture was taken");
     return failed || !written ? 1 : 0;
 }
