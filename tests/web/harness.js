@@ -103,18 +103,37 @@ function launch() {
   });
 }
 
+// The page served and a browser started: {browser, origin, folder, stop()}.
+// stop() ends both; a failed start ends what had started.
+async function startBrowser() {
+  const folder = pageFolder();
+  const server = await serve(folder);
+  let browser;
+  try {
+    browser = await launch();
+  } catch (error) {
+    await server.close();
+    throw error;
+  }
+  return {
+    browser,
+    origin: server.origin,
+    folder,
+    stop: async () => {
+      await browser.close().catch(() => {});
+      await server.close();
+    },
+  };
+}
+
 // Runs fn({browser, origin, folder}) with a served page and a browser, and
 // stops both afterwards, on failure too.
 async function withBrowser(fn) {
-  const folder = pageFolder();
-  const server = await serve(folder);
-  let browser = null;
+  const ground = await startBrowser();
   try {
-    browser = await launch();
-    return await fn({ browser, origin: server.origin, folder });
+    return await fn(ground);
   } finally {
-    if (browser) await browser.close().catch(() => {});
-    await server.close();
+    await ground.stop();
   }
 }
 
@@ -125,8 +144,17 @@ async function openPage(browser, url, { width = 800, height = 700, ratio = 1 } =
   const page = await browser.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(String(error)));
+  // A file of the page that does not load is an error; the icon the
+  // browser asks for by itself is not one of the page's files.
+  page.on('response', (response) => {
+    if (response.status() >= 400 && !response.url().endsWith('/favicon.ico')) {
+      page.errors.push(`${response.status()} for ${response.url()}`);
+    }
+  });
   page.on('console', (message) => {
-    if (message.type() === 'error') page.errors.push(message.text());
+    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
+      page.errors.push(message.text());
+    }
   });
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
   await page.goto(url, { waitUntil: 'load' });
@@ -155,4 +183,4 @@ async function settled(page) {
   });
 }
 
-module.exports = { withBrowser, openPage, settled, SubPath };
+module.exports = { startBrowser, withBrowser, openPage, settled, SubPath };

@@ -13,6 +13,8 @@
 //                                bits: 1 Shift, 2 Control, 4 Alt)
 //   click:CONTROL                a click on a tile selector's control
 //   menu:COMMAND                 a click on a menu item of the main window
+//   title:TEXT                   a click on the main window's menu-bar title
+//                                of that text, as the program has it
 //   drag:X0,Y0,X1,Y1             the left button down at (X0, Y0) in the
 //                                picture, moved to (X1, Y1) and up there
 //   wheel:DELTA,X,Y              the wheel turned by DELTA (120 a notch)
@@ -91,6 +93,10 @@ bool ReadStep(const std::string& step, std::vector<Step>& steps) {
         steps.emplace_back([command] {
             if (!HeadlessClickMenuItem(Viewer(), command)) Complain("the menu refused command " + std::to_string(command));
         });
+    } else if (name == "title") {
+        steps.emplace_back([rest] {
+            if (!HeadlessClickMenuTitle(Viewer(), rest.c_str())) Complain("the bar has no title '" + rest + "'");
+        });
     } else if (name == "drag") {
         if (!ReadNumbers(rest, ',', n) || n.size() != 4) return false;
         const int x0 = static_cast<int>(n[0]), y0 = static_cast<int>(n[1]);
@@ -151,7 +157,7 @@ int main(int argc, char** argv) {
     }
     if (argc <= first || dotsPerInch < 96 || dotsPerInch > 480) {
         std::fprintf(stderr, "usage: reference_frame [--dpi 96..480] OUT.png [key:VK[:MODIFIERS[:TEXT]] | click:CONTROL | "
-                             "menu:COMMAND | drag:X0,Y0,X1,Y1 | wheel:DELTA,X,Y]...\n");
+                             "menu:COMMAND | title:TEXT | drag:X0,Y0,X1,Y1 | wheel:DELTA,X,Y]...\n");
         return 1;
     }
     std::vector<Step> steps;
