@@ -140,7 +140,7 @@ async function withBrowser(fn) {
 // A new tab on the page at the given address (relative to the served root,
 // e.g. 'morvat.html#preset=3'), the given client size in CSS pixels and
 // device-pixel ratio, after its first frame. The page's errors fail the run.
-async function openPage(browser, url, { width = 800, height = 700, ratio = 1 } = {}) {
+async function openPage(browser, url, { width = 1280, height = 1000, ratio = 1 } = {}) {
   const page = await browser.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(String(error)));

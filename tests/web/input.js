@@ -61,18 +61,12 @@ function keyStep(key) {
   return key.text === '' ? `key:${key.vk}:${key.modifiers}` : `key:${key.vk}:${key.modifiers}:${key.text}`;
 }
 
-// The centre of an element, in the page's CSS pixels.
-async function centreOf(page, selector) {
+// The left button pressed and released over the element's centre (scrolled
+// into view first, as a person would).
+async function click(page, selector) {
   const element = await page.$(selector);
   if (!element) throw new Error(`nothing on the page matches ${selector}`);
-  const box = await element.boundingBox();
-  if (!box) throw new Error(`${selector} is not shown`);
-  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-}
-
-async function click(page, selector) {
-  const { x, y } = await centreOf(page, selector);
-  await page.mouse.click(x, y);
+  await element.click();
   await settled(page);
 }
 
