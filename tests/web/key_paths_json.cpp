@@ -60,9 +60,9 @@ std::string Numbers(const std::vector<Number>& numbers) {
 
 const char* PlacedName(Placed placed) {
     switch (placed) {
-    case Placed::Minimized: return "minimized";
-    case Placed::Maximized: return "maximized";
-    case Placed::Normal: break;
+        case Placed::Minimized: return "minimized";
+        case Placed::Maximized: return "maximized";
+        case Placed::Normal: break;
     }
     return "normal";
 }
@@ -74,11 +74,12 @@ int main() {
     const std::vector<MenuKeyPath>& menuPaths = MenuKeyPaths();
     for (std::size_t i = 0; i < menuPaths.size(); ++i) {
         const MenuKeyPath& p = menuPaths[i];
-        std::printf("    {\"name\": %s, \"keys\": %s, \"title\": %s, \"open\": %s, \"highlighted\": %s, "
-                    "\"command\": %u, \"windowKeyDowns\": %d, \"systemCommands\": %s, \"placed\": \"%s\"}%s\n",
-                    Quoted(p.name).c_str(), Keys(p.keys).c_str(), Quoted(p.title).c_str(), Texts(p.open).c_str(),
-                    Quoted(p.highlighted).c_str(), p.command, p.windowKeyDowns, Numbers(p.systemCommands).c_str(),
-                    PlacedName(p.placed), i + 1 < menuPaths.size() ? "," : "");
+        std::printf(
+            "    {\"name\": %s, \"keys\": %s, \"title\": %s, \"open\": %s, \"highlighted\": %s, "
+            "\"command\": %u, \"windowKeyDowns\": %d, \"systemCommands\": %s, \"placed\": \"%s\"}%s\n",
+            Quoted(p.name).c_str(), Keys(p.keys).c_str(), Quoted(p.title).c_str(), Texts(p.open).c_str(),
+            Quoted(p.highlighted).c_str(), p.command, p.windowKeyDowns, Numbers(p.systemCommands).c_str(),
+            PlacedName(p.placed), i + 1 < menuPaths.size() ? "," : "");
     }
     std::printf("  ],\n  \"selectorPaths\": [\n");
     const std::vector<DialogKeyPath>& selectorPaths = SelectorKeyPaths();
@@ -88,13 +89,13 @@ int main() {
                     Keys(p.keys).c_str(), p.focus, Numbers(p.commands).c_str(),
                     i + 1 < selectorPaths.size() ? "," : "");
     }
-    std::printf("  ],\n  \"ids\": {\"CommandAbout\": %u, \"CommandExit\": %u, \"CommandTileSelector\": %u, "
-                "\"CommandStep1\": %u, \"CommandStep2\": %u, \"CommandStep5\": %u, \"SC_MINIMIZE\": %u, "
-                "\"SC_MAXIMIZE\": %u, \"SC_RESTORE\": %u, \"IDOK\": %d, \"FirstTileBox\": %d, "
-                "\"FirstPresetButton\": %d, \"systemMenuTitle\": %s}\n}\n",
-                CommandAbout, CommandExit, CommandTileSelector, CommandStep1, CommandStep2, CommandStep5,
-                static_cast<unsigned>(SC_MINIMIZE), static_cast<unsigned>(SC_MAXIMIZE),
-                static_cast<unsigned>(SC_RESTORE), IDOK, FirstTileBox, FirstPresetButton,
-                Quoted(SystemMenuTitle).c_str());
+    std::printf(
+        "  ],\n  \"ids\": {\"CommandAbout\": %u, \"CommandExit\": %u, \"CommandTileSelector\": %u, "
+        "\"CommandStep1\": %u, \"CommandStep2\": %u, \"CommandStep5\": %u, \"SC_MINIMIZE\": %u, "
+        "\"SC_MAXIMIZE\": %u, \"SC_RESTORE\": %u, \"IDOK\": %d, \"FirstTileBox\": %d, "
+        "\"FirstPresetButton\": %d, \"systemMenuTitle\": %s}\n}\n",
+        CommandAbout, CommandExit, CommandTileSelector, CommandStep1, CommandStep2, CommandStep5,
+        static_cast<unsigned>(SC_MINIMIZE), static_cast<unsigned>(SC_MAXIMIZE), static_cast<unsigned>(SC_RESTORE), IDOK,
+        FirstTileBox, FirstPresetButton, Quoted(SystemMenuTitle).c_str());
     return 0;
 }

@@ -13,6 +13,7 @@ const { VK, Alt, stroke, typed, times, press, keyStep, click, selectorControl, d
 const { linuxPicture, pagePicture, assertSamePicture } = require('./pictures');
 
 const IDOK = 1;
+const FirstTileBox = 1001;
 const FirstPresetButton = 1024;
 // The selector's preset rows: 1 to 59, then the left-handed 47.
 const presetButton = (preset) => FirstPresetButton + (preset === '47l' ? 59 : Number(preset) - 1);
@@ -50,6 +51,7 @@ const Cases = [
   { name: 'drag left and down, twice', actions: [{ drag: [300, 200, 220, 260] }, { drag: [100, 400, 90, 480] }] },
   { name: 'wheel 3 notches away', actions: [{ wheel: [3, 256, 256] }] },
   { name: 'wheel 4 notches toward', actions: [{ wheel: [-4, 200, 300] }] },
+  { name: 'tile boxes 1 and 2 clicked, then OK', actions: [{ click: FirstTileBox + 1 }, { click: FirstTileBox + 2 }, { click: IDOK }] },
 ];
 
 async function play(page, action) {

@@ -85,13 +85,15 @@ bool ReadStep(const std::string& step, std::vector<Step>& steps) {
         if (!ReadNumbers(rest, ',', n) || n.size() != 1) return false;
         const int control = static_cast<int>(n[0]);
         steps.emplace_back([control] {
-            if (!HeadlessClickDialogItem(Selector(), control)) Complain("the selector refused a click on " + std::to_string(control));
+            if (!HeadlessClickDialogItem(Selector(), control))
+                Complain("the selector refused a click on " + std::to_string(control));
         });
     } else if (name == "menu") {
         if (!ReadNumbers(rest, ',', n) || n.size() != 1) return false;
         const auto command = static_cast<UINT>(n[0]);
         steps.emplace_back([command] {
-            if (!HeadlessClickMenuItem(Viewer(), command)) Complain("the menu refused command " + std::to_string(command));
+            if (!HeadlessClickMenuItem(Viewer(), command))
+                Complain("the menu refused command " + std::to_string(command));
         });
     } else if (name == "title") {
         steps.emplace_back([rest] {
@@ -152,12 +154,14 @@ int main(int argc, char** argv) {
     int first = 1;
     int dotsPerInch = 96;
     if (argc > 2 && std::string(argv[1]) == "--dpi") {
-        dotsPerInch = std::atoi(argv[2]);
+        std::vector<long> n;
+        dotsPerInch = ReadNumbers(argv[2], ',', n) && n.size() == 1 ? static_cast<int>(n[0]) : 0;
         first = 3;
     }
     if (argc <= first || dotsPerInch < 96 || dotsPerInch > 480) {
-        std::fprintf(stderr, "usage: reference_frame [--dpi 96..480] OUT.png [key:VK[:MODIFIERS[:TEXT]] | click:CONTROL | "
-                             "menu:COMMAND | title:TEXT | drag:X0,Y0,X1,Y1 | wheel:DELTA,X,Y]...\n");
+        std::fprintf(stderr,
+                     "usage: reference_frame [--dpi 96..480] OUT.png [key:VK[:MODIFIERS[:TEXT]] | click:CONTROL | "
+                     "menu:COMMAND | title:TEXT | drag:X0,Y0,X1,Y1 | wheel:DELTA,X,Y]...\n");
         return 1;
     }
     std::vector<Step> steps;
