@@ -113,7 +113,7 @@ async function selectorShown(page) {
   return page.evaluate((dialog) => {
     const boxes = [...document.querySelectorAll(`${dialog} [data-kind="check"]`)];
     const label = document.querySelector(`${dialog} [data-id="1084"]`);
-    return { checked: boxes.filter((b) => b.dataset.checked === '1').map((b) => Number(b.dataset.id)),
+    return { checked: boxes.filter((b) => b.dataset.checked !== undefined).map((b) => Number(b.dataset.id)),
       label: label ? label.textContent : null };
   }, SelectorDialog);
 }

@@ -13,10 +13,10 @@ async function menuBar(page, systemMenuTitle) {
       element.classList.contains('mv-sysplace') || element.classList.contains('mv-system-popup')
         ? systemTitle
         : element.dataset.text;
-    const highlightedTitle = frame.querySelector('.mv-menubar > [data-highlighted="1"]');
+    const highlightedTitle = frame.querySelector('.mv-sysplace[data-highlighted], .mv-title[data-highlighted]');
     const popups = [...document.querySelectorAll('.mv-popup')];
     const innermost = popups[popups.length - 1];
-    const item = innermost ? innermost.querySelector('.mv-item[data-highlighted="1"]') : null;
+    const item = innermost ? innermost.querySelector('.mv-item[data-highlighted]') : null;
     return {
       title: highlightedTitle ? textOf(highlightedTitle) : '',
       open: popups.map(textOf),
@@ -31,14 +31,14 @@ async function menuBar(page, systemMenuTitle) {
 async function windows(page) {
   return page.evaluate(() => {
     const shown = [...document.querySelectorAll('.mv-window')].filter((w) => !w.hidden);
-    const focused = document.querySelector('.mv-window:not([hidden]) [data-focus="1"]');
+    const focused = document.querySelector('.mv-window:not([hidden]) [data-focus]');
     const owner = focused ? focused.closest('.mv-window') : null;
     return {
       shown: shown.map((w) => ({
         kind: w.dataset.kind,
         template: w.dataset.template || '',
-        active: w.dataset.active === '1',
-        disabled: w.dataset.disabled === '1',
+        active: w.dataset.active !== undefined,
+        disabled: w.dataset.disabled !== undefined,
         placed: w.dataset.placed || '',
       })),
       focus: focused
