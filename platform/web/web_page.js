@@ -1,0 +1,628 @@
+// The page's side of the web backend (linked with --js-library): the
+// elements that show the layer's windows, menus, dialogs and controls, the
+// font measures, the program's waits, and the page's address and message
+// line. The core decides everything; these functions only show it, and the
+// mouse on these elements is reported back through the backend's web_*
+// functions. The page's elements and their data attributes are what a test
+// of the page reads (see the README's Browser section).
+
+mergeInto(LibraryManager.library, {
+  $MorvatPage: {
+    windows: {},      // number -> record of one top-level window
+    frames: 0,        // frames shown so far
+    wakeUp: null,     // resumes the program's wait
+    stack: 0,         // z-order: each window shown comes to the front
+    systemBuild: null,
+
+    desktop: function() { return document.getElementById('morvat-desktop'); },
+    css: function(record, pixels) { return (pixels / record.ratio) + 'px'; },
+    report: function(name) {
+      var args = Array.prototype.slice.call(arguments, 1);
+      var fn = Module['_' + name];
+      if (fn) fn.apply(null, args);
+    },
+    element: function(tag, className) {
+      var e = document.createElement(tag);
+      if (className) e.className = className;
+      return e;
+    },
+    // Presses on the layer's elements never move the browser's focus: the
+    // keys stay with the page, and the core decides where they go.
+    keepFocus: function(e) {
+      e.addEventListener('mousedown', function(event) { event.preventDefault(); });
+    },
+    // A text as the program writes it: "&" before the mnemonic (shown
+    // underlined; "&&" is an "&"), "\t" before a menu item's accelerator.
+    fillText: function(target, text, mnemonics) {
+      while (target.firstChild) target.removeChild(target.firstChild);
+      var parts = text.split('\t');
+      var label = parts[0];
+      if (!mnemonics) {
+        target.appendChild(document.createTextNode(label));
+      } else {
+        var plain = '';
+        for (var i = 0; i < label.length; ++i) {
+          var c = label[i];
+          if (c === '&' && i + 1 < label.length) {
+            ++i;
+            if (label[i] === '&') { plain += '&'; continue; }
+            if (plain) target.appendChild(document.createTextNode(plain));
+            plain = '';
+            var u = document.createElement('u');
+            u.textContent = label[i];
+            target.appendChild(u);
+          } else {
+            plain += c;
+          }
+        }
+        if (plain) target.appendChild(document.createTextNode(plain));
+      }
+      if (parts.length > 1) {
+        var accelerator = MorvatPage.element('span', 'mv-accelerator');
+        accelerator.textContent = parts.slice(1).join(' ');
+        target.appendChild(accelerator);
+      }
+    },
+    setFlag: function(e, name, on) {
+      if (on) e.setAttribute('data-' + name, '1'); else e.removeAttribute('data-' + name);
+    },
+    // The window's client origin in CSS pixels from the desktop's corner.
+    clientOrigin: function(record) {
+      var desk = MorvatPage.desktop().getBoundingClientRect();
+      var client = record.client.getBoundingClientRect();
+      return {x: client.left - desk.left, y: client.top - desk.top};
+    },
+    fitDesktop: function() {
+      var desk = MorvatPage.desktop();
+      var right = 0, bottom = 0;
+      for (var n in MorvatPage.windows) {
+        var e = MorvatPage.windows[n].element;
+        if (e.hidden) continue;
+        right = Math.max(right, e.offsetLeft + e.offsetWidth);
+        bottom = Math.max(bottom, e.offsetTop + e.offsetHeight);
+      }
+      desk.style.width = right + 'px';
+      desk.style.height = bottom + 'px';
+    },
+    caption: function(record, number, title, closeBox, minimizeBox) {
+      var bar = MorvatPage.element('div', 'mv-caption');
+      bar.style.height = MorvatPage.css(record, record.captionHeight);
+      var place = MorvatPage.element('span', 'mv-sysplace');
+      var text = MorvatPage.element('span', 'mv-caption-text');
+      text.textContent = title;
+      bar.appendChild(place);
+      bar.appendChild(text);
+      if (minimizeBox) {
+        var minimize = MorvatPage.element('button', 'mv-minimize');
+        minimize.type = 'button';
+        minimize.tabIndex = -1;
+        minimize.title = 'minimize';
+        minimize.addEventListener('click', function() {
+          MorvatPage.minimize(number, !record.element.hasAttribute('data-minimized'));
+        });
+        bar.appendChild(minimize);
+      }
+      if (closeBox) {
+        var close = MorvatPage.element('button', 'mv-close');
+        close.type = 'button';
+        close.tabIndex = -1;
+        close.title = 'close';
+        close.addEventListener('click', function() { MorvatPage.report('web_close_pressed', number); });
+        bar.appendChild(close);
+      }
+      bar.addEventListener('mousedown', function(event) {
+        if (event.button === 0 && event.target.tagName !== 'BUTTON') {
+          MorvatPage.report('web_window_activated', number);
+        }
+      });
+      MorvatPage.keepFocus(bar);
+      record.element.appendChild(bar);
+      record.captionText = text;
+      record.place = place;
+    },
+    minimize: function(number, minimized) {
+      var record = MorvatPage.windows[number];
+      if (!record) return;
+      MorvatPage.setFlag(record.element, 'minimized', minimized);
+      // Reported once the call that asked for it has returned, as a window
+      // manager would.
+      setTimeout(function() { MorvatPage.report('web_placement_changed', number, minimized ? 1 : 0); }, 0);
+    },
+
+    // ---- Menus ----
+    // The entries of the pop-up at index: those after it one level deeper,
+    // up to the next entry at its own level or above.
+    children: function(record, index) {
+      var menu = record.menu, depth = menu[index].depth, list = [];
+      for (var i = index + 1; i < menu.length && menu[i].depth > depth; ++i) {
+        if (menu[i].depth === depth + 1) list.push(i);
+      }
+      return list;
+    },
+    makePopup: function(record, number, entry) {
+      var popup = MorvatPage.element('div', 'mv-popup');
+      popup.setAttribute('data-entry', entry);
+      popup.setAttribute('role', 'menu');
+      MorvatPage.children(record, entry).forEach(function(i) {
+        var source = record.menu[i];
+        if (source.kind === 2) {
+          popup.appendChild(MorvatPage.element('div', 'mv-separator'));
+          return;
+        }
+        var item = MorvatPage.element('div', 'mv-item');
+        item.setAttribute('data-entry', i);
+        item.setAttribute('role', 'menuitem');
+        if (source.kind === 0) item.setAttribute('data-submenu', '1');
+        else item.setAttribute('data-command', source.command);
+        MorvatPage.setFlag(item, 'checked', source.checked);
+        MorvatPage.setFlag(item, 'radio', source.radio);
+        var label = MorvatPage.element('span', 'mv-label');
+        MorvatPage.fillText(label, source.text, true);
+        item.appendChild(label);
+        item.addEventListener('mouseenter', function() {
+          if (!item.hasAttribute('data-highlighted')) {
+            MorvatPage.report('web_menu_entry_entered', number, i, source.kind === 0 ? 1 : 0);
+          }
+        });
+        item.addEventListener('click', function() {
+          if (source.kind === 1) MorvatPage.report('web_menu_item_chosen', number, source.command);
+        });
+        source.element = item;
+        popup.appendChild(item);
+      });
+      MorvatPage.keepFocus(popup);
+      return popup;
+    },
+    showMenus: function(number, title, open, highlighted) {
+      var record = MorvatPage.windows[number];
+      if (!record || !record.bar) return;
+      var barTitle = open.length ? open[0] : title;
+      record.menu.forEach(function(source, i) {
+        if (source.title) MorvatPage.setFlag(source.title, 'highlighted', i === barTitle);
+      });
+      for (var entry in record.popups) {
+        if (open.indexOf(Number(entry)) < 0) {
+          record.popups[entry].remove();
+          delete record.popups[entry];
+        }
+      }
+      var origin = record.element.getBoundingClientRect();
+      open.forEach(function(entry, level) {
+        var popup = record.popups[entry];
+        if (!popup) {
+          popup = MorvatPage.makePopup(record, number, entry);
+          record.popups[entry] = popup;
+          record.element.appendChild(popup);
+          var anchor = level === 0 ? record.menu[entry].title : record.menu[entry].element;
+          var rect = anchor ? anchor.getBoundingClientRect() : origin;
+          if (level === 0) {
+            popup.style.left = (rect.left - origin.left) + 'px';
+            popup.style.top = (rect.bottom - origin.top) + 'px';
+          } else {
+            popup.style.left = (rect.right - origin.left - 2) + 'px';
+            popup.style.top = (rect.top - origin.top - 3) + 'px';
+          }
+        }
+        var lit = level < highlighted.length ? highlighted[level] : -1;
+        MorvatPage.children(record, entry).forEach(function(i) {
+          var e = record.menu[i].element;
+          if (e) MorvatPage.setFlag(e, 'highlighted', i === lit);
+        });
+      });
+    }
+  },
+
+  // A press anywhere but on the menus or a client area while menus are
+  // down puts them up without a choice (a press in a client area is the
+  // closing click: it goes to the core as the click it is).
+  morvat_page_start__deps: ['$MorvatPage'],
+  morvat_page_start: function() {
+    document.addEventListener('mousedown', function(event) {
+      var t = event.target;
+      if (!(t instanceof Element) || t.closest('.mv-popup, .mv-title, #morvat-canvas')) return;
+      if (document.querySelector('#morvat-desktop .mv-popup')) MorvatPage.report('web_menus_dismissed');
+    }, true);
+  },
+
+  morvat_page_pixel_ratio: function() { return window.devicePixelRatio || 1; },
+
+  morvat_page_create_frame__deps: ['$MorvatPage'],
+  morvat_page_create_frame: function(number, title, width, height, captionHeight, menuHeight, ratio) {
+    var record = {kind: 'frame', ratio: ratio, captionHeight: captionHeight, menu: [], popups: {}, controls: []};
+    var e = MorvatPage.element('div', 'mv-window');
+    e.setAttribute('data-kind', 'frame');
+    e.setAttribute('data-window', number);
+    e.hidden = true;
+    e.style.left = '0px';
+    e.style.top = '0px';
+    record.element = e;
+    MorvatPage.windows[number] = record;
+    MorvatPage.caption(record, number, UTF8ToString(title), true, true);
+    if (menuHeight > 0) {
+      var bar = MorvatPage.element('div', 'mv-menubar');
+      bar.setAttribute('role', 'menubar');
+      bar.style.height = MorvatPage.css(record, menuHeight);
+      bar.style.lineHeight = MorvatPage.css(record, menuHeight);
+      MorvatPage.keepFocus(bar);
+      e.appendChild(bar);
+      record.bar = bar;
+    }
+    var canvas = document.getElementById('morvat-canvas');
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = MorvatPage.css(record, width);
+    canvas.style.height = MorvatPage.css(record, height);
+    canvas.hidden = false;
+    e.appendChild(canvas);
+    record.client = canvas;
+    MorvatPage.desktop().appendChild(e);
+  },
+
+  morvat_page_add_menu_entry__deps: ['$MorvatPage'],
+  morvat_page_add_menu_entry: function(number, index, depth, kind, text, command) {
+    var record = MorvatPage.windows[number];
+    var source = {depth: depth, kind: kind, text: text ? UTF8ToString(text) : '', command: command,
+                  checked: false, radio: false};
+    record.menu[index] = source;
+    if (depth !== 0 || kind === 2 || !record.bar) return;
+    var t = MorvatPage.element('span', 'mv-title');
+    t.setAttribute('data-entry', index);
+    t.setAttribute('role', 'menuitem');
+    MorvatPage.fillText(t, source.text, true);
+    t.addEventListener('mousedown', function(event) {
+      if (event.button !== 0) return;
+      if (kind === 1) MorvatPage.report('web_menu_item_chosen', number, command);
+      else MorvatPage.report('web_menu_title_clicked', number, index);
+    });
+    t.addEventListener('mouseenter', function() { MorvatPage.report('web_menu_title_entered', number, index); });
+    source.title = t;
+    record.bar.appendChild(t);
+  },
+
+  morvat_page_create_dialog__deps: ['$MorvatPage'],
+  morvat_page_create_dialog: function(number, owner, title, x, y, width, height, template, captionHeight,
+                                      fontPixels, closeBox, ratio) {
+    var record = {kind: 'dialog', ratio: ratio, captionHeight: captionHeight, menu: [], popups: {}, controls: []};
+    var e = MorvatPage.element('div', 'mv-window');
+    e.setAttribute('data-kind', 'dialog');
+    e.setAttribute('data-window', number);
+    e.setAttribute('data-template', template);
+    e.hidden = true;
+    record.element = e;
+    MorvatPage.windows[number] = record;
+    MorvatPage.caption(record, number, UTF8ToString(title), closeBox !== 0, false);
+    var client = MorvatPage.element('div', 'mv-client');
+    client.style.width = MorvatPage.css(record, width);
+    client.style.height = MorvatPage.css(record, height);
+    client.style.fontSize = fontPixels + 'px';
+    client.addEventListener('mousedown', function(event) {
+      if (event.target === client && event.button === 0) MorvatPage.report('web_window_activated', number);
+    });
+    MorvatPage.keepFocus(client);
+    e.appendChild(client);
+    record.client = client;
+    // Placed from the owner's client origin, or the desktop's corner.
+    var base = MorvatPage.windows[owner] ? MorvatPage.clientOrigin(MorvatPage.windows[owner]) : {x: 0, y: 0};
+    e.style.left = (base.x + x / ratio) + 'px';
+    e.style.top = Math.max(0, base.y + y / ratio - captionHeight / ratio) + 'px';
+    MorvatPage.desktop().appendChild(e);
+  },
+
+  morvat_page_add_control__deps: ['$MorvatPage'],
+  morvat_page_add_control: function(number, index, kind, id, style, text, checked, x, y, width, height) {
+    var record = MorvatPage.windows[number];
+    var label = text ? UTF8ToString(text) : '';
+    var kinds = ['push', 'default', 'check', 'group', 'static', 'icon'];
+    var tags = ['button', 'button', 'div', 'fieldset', 'div', 'canvas'];
+    var c = MorvatPage.element(tags[kind], 'mv-control');
+    c.setAttribute('data-kind', kinds[kind]);
+    c.setAttribute('data-index', index);
+    if (id !== -1) c.setAttribute('data-id', id);
+    c.style.left = MorvatPage.css(record, x);
+    c.style.top = MorvatPage.css(record, y);
+    if (kind !== 5) {
+      c.style.width = MorvatPage.css(record, width);
+      c.style.height = MorvatPage.css(record, height);
+    }
+    var control = {element: c, kind: kind, style: style >>> 0, text: c};
+    if (kind <= 1) {
+      c.type = 'button';
+      c.tabIndex = -1;
+    } else if (kind === 2) {
+      c.appendChild(MorvatPage.element('span', 'mv-box'));
+      control.text = MorvatPage.element('span', 'mv-label');
+      c.appendChild(control.text);
+      MorvatPage.setFlag(c, 'checked', checked);
+    } else if (kind === 3) {
+      control.text = MorvatPage.element('legend', '');
+      c.appendChild(control.text);
+    } else if (kind === 4) {
+      var type = style & 0x1F;
+      if (type === 1) c.style.textAlign = 'center';
+      if (type === 2) c.style.textAlign = 'right';
+      if (style & 0x200) {
+        c.style.lineHeight = c.style.height;
+        c.style.whiteSpace = 'nowrap';
+      }
+      if (style & 0x1000) c.setAttribute('data-sunken', '1');
+    }
+    if (kind !== 5) MorvatPage.fillText(control.text, label, kind === 4 ? !(style & 0x80) : true);
+    if (kind <= 2) {
+      c.addEventListener('click', function() { MorvatPage.report('web_control_clicked', number, index); });
+    }
+    if (!(style & 0x10000000)) c.hidden = true;
+    if (style & 0x08000000) c.setAttribute('data-disabled', '1');
+    MorvatPage.keepFocus(c);
+    record.controls[index] = control;
+    record.client.appendChild(c);
+  },
+
+  morvat_page_set_icon__deps: ['$MorvatPage'],
+  morvat_page_set_icon: function(number, index, rgba, size, shownSize) {
+    var record = MorvatPage.windows[number];
+    var c = record.controls[index].element;
+    var source = document.createElement('canvas');
+    source.width = size;
+    source.height = size;
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + size * size * 4)), size, size);
+    source.getContext('2d').putImageData(image, 0, 0);
+    c.width = shownSize;
+    c.height = shownSize;
+    c.style.width = MorvatPage.css(record, shownSize);
+    c.style.height = MorvatPage.css(record, shownSize);
+    var g = c.getContext('2d');
+    g.imageSmoothingEnabled = false;
+    g.drawImage(source, 0, 0, shownSize, shownSize);
+  },
+
+  morvat_page_destroy_window__deps: ['$MorvatPage'],
+  morvat_page_destroy_window: function(number) {
+    var record = MorvatPage.windows[number];
+    if (!record) return;
+    if (record.kind === 'frame') {
+      // The canvas stays in the page, hidden: its event handlers stay with it.
+      record.client.hidden = true;
+      MorvatPage.desktop().appendChild(record.client);
+    }
+    record.element.remove();
+    delete MorvatPage.windows[number];
+    MorvatPage.fitDesktop();
+  },
+
+  morvat_page_show_window__deps: ['$MorvatPage'],
+  morvat_page_show_window: function(number, visible) {
+    var record = MorvatPage.windows[number];
+    record.element.hidden = !visible;
+    if (visible) record.element.style.zIndex = ++MorvatPage.stack;
+    MorvatPage.fitDesktop();
+  },
+
+  morvat_page_enable_window__deps: ['$MorvatPage'],
+  morvat_page_enable_window: function(number, enabled) {
+    MorvatPage.setFlag(MorvatPage.windows[number].element, 'disabled', !enabled);
+  },
+
+  morvat_page_set_title__deps: ['$MorvatPage'],
+  morvat_page_set_title: function(number, title) {
+    var record = MorvatPage.windows[number];
+    record.captionText.textContent = UTF8ToString(title);
+    if (record.kind === 'frame') document.title = record.captionText.textContent;
+  },
+
+  morvat_page_set_control_text__deps: ['$MorvatPage'],
+  morvat_page_set_control_text: function(number, index, text) {
+    var control = MorvatPage.windows[number].controls[index];
+    if (!control || control.kind === 5) return;
+    MorvatPage.fillText(control.text, text ? UTF8ToString(text) : '',
+                        control.kind === 4 ? !(control.style & 0x80) : true);
+  },
+
+  morvat_page_set_control_checked__deps: ['$MorvatPage'],
+  morvat_page_set_control_checked: function(number, index, checked) {
+    var control = MorvatPage.windows[number].controls[index];
+    if (control) MorvatPage.setFlag(control.element, 'checked', checked);
+  },
+
+  morvat_page_set_focus__deps: ['$MorvatPage'],
+  morvat_page_set_focus: function(number, index) {
+    var focused = document.querySelectorAll('#morvat-desktop [data-focus]');
+    for (var i = 0; i < focused.length; ++i) focused[i].removeAttribute('data-focus');
+    for (var n in MorvatPage.windows) MorvatPage.setFlag(MorvatPage.windows[n].element, 'active', Number(n) === number);
+    var record = MorvatPage.windows[number];
+    var target = index >= 0 && record.controls[index] ? record.controls[index].element : record.client;
+    target.setAttribute('data-focus', '1');
+  },
+
+  morvat_page_set_minimized__deps: ['$MorvatPage'],
+  morvat_page_set_minimized: function(number, minimized) { MorvatPage.minimize(number, minimized !== 0); },
+
+  morvat_page_set_menu_item_look__deps: ['$MorvatPage'],
+  morvat_page_set_menu_item_look: function(number, entry, text, radio, checked) {
+    var source = MorvatPage.windows[number].menu[entry];
+    if (!source) return;
+    if (text) source.text = UTF8ToString(text);
+    source.radio = radio !== 0;
+    source.checked = checked !== 0;
+    if (source.element) {
+      MorvatPage.fillText(source.element.firstChild, source.text, true);
+      MorvatPage.setFlag(source.element, 'radio', source.radio);
+      MorvatPage.setFlag(source.element, 'checked', source.checked);
+    }
+  },
+
+  morvat_page_show_menus__deps: ['$MorvatPage'],
+  morvat_page_show_menus: function(number, title, open, openCount, highlighted, highlightedCount) {
+    var o = Array.from(HEAP32.subarray(open >> 2, (open >> 2) + openCount));
+    var h = Array.from(HEAP32.subarray(highlighted >> 2, (highlighted >> 2) + highlightedCount));
+    MorvatPage.showMenus(number, title, o, h);
+  },
+
+  morvat_page_begin_system_menu__deps: ['$MorvatPage'],
+  morvat_page_begin_system_menu: function(number, placeHighlighted, open) {
+    MorvatPage.systemBuild = {number: number, place: placeHighlighted !== 0, open: open !== 0, items: []};
+  },
+
+  morvat_page_add_system_item__deps: ['$MorvatPage'],
+  morvat_page_add_system_item: function(number, index, command, text, enabled, highlighted) {
+    MorvatPage.systemBuild.items.push({index: index, command: command, text: UTF8ToString(text),
+                                       enabled: enabled !== 0, highlighted: highlighted !== 0});
+  },
+
+  morvat_page_end_system_menu__deps: ['$MorvatPage'],
+  morvat_page_end_system_menu: function(number) {
+    var build = MorvatPage.systemBuild;
+    var record = MorvatPage.windows[number];
+    MorvatPage.systemBuild = null;
+    if (!record) return;
+    MorvatPage.setFlag(record.place, 'highlighted', build.place);
+    var popup = record.systemPopup;
+    var key = build.items.map(function(item) { return item.command + ':' + item.enabled; }).join(',');
+    if (popup && (!build.open || popup.getAttribute('data-items') !== key)) {
+      popup.remove();
+      popup = record.systemPopup = null;
+    }
+    if (!build.open) return;
+    if (!popup) {
+      popup = MorvatPage.element('div', 'mv-popup mv-system-popup');
+      popup.setAttribute('role', 'menu');
+      popup.setAttribute('data-items', key);
+      build.items.forEach(function(item) {
+        if (item.command === 0) {
+          popup.appendChild(MorvatPage.element('div', 'mv-separator'));
+          return;
+        }
+        var e = MorvatPage.element('div', 'mv-item');
+        e.setAttribute('data-index', item.index);
+        e.setAttribute('data-command', item.command);
+        e.setAttribute('role', 'menuitem');
+        MorvatPage.setFlag(e, 'disabled', !item.enabled);
+        var label = MorvatPage.element('span', 'mv-label');
+        MorvatPage.fillText(label, item.text, true);
+        e.appendChild(label);
+        e.addEventListener('mouseenter', function() {
+          if (!e.hasAttribute('data-highlighted')) MorvatPage.report('web_system_item_entered', number, item.index);
+        });
+        e.addEventListener('click', function() { MorvatPage.report('web_system_item_chosen', number, item.command); });
+        popup.appendChild(e);
+      });
+      MorvatPage.keepFocus(popup);
+      popup.style.left = '0px';
+      popup.style.top = MorvatPage.css(record, record.captionHeight);
+      record.element.appendChild(popup);
+      record.systemPopup = popup;
+    }
+    var lit = {};
+    build.items.forEach(function(item) { lit[item.index] = item.highlighted; });
+    var items = popup.querySelectorAll('.mv-item');
+    for (var i = 0; i < items.length; ++i) {
+      MorvatPage.setFlag(items[i], 'highlighted', lit[Number(items[i].getAttribute('data-index'))]);
+    }
+  },
+
+  morvat_page_measure_font: function(pixels, averageWidth, height) {
+    var g = document.createElement('canvas').getContext('2d');
+    g.font = pixels + 'px MorvatGothic';
+    var letters = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz';
+    var m = g.measureText(letters);
+    // The average of the 52 letters, rounded, as the desktop measures a font.
+    HEAP32[averageWidth >> 2] = Math.floor((Math.round(m.width) + 26) / 52);
+    HEAP32[height >> 2] = Math.ceil(m.fontBoundingBoxAscent) + Math.ceil(m.fontBoundingBoxDescent);
+  },
+
+  morvat_page_canvas_origin: function(x, y) {
+    var rect = document.getElementById('morvat-canvas').getBoundingClientRect();
+    HEAPF64[x >> 3] = rect.left;
+    HEAPF64[y >> 3] = rect.top;
+  },
+
+  morvat_page_frame_shown: function() {
+    window.morvatFrames = (window.morvatFrames || 0) + 1;
+    if (window.morvatFrames === 1) {
+      document.body.setAttribute('data-ready', '1');
+      if (window.morvatReadyResolve) window.morvatReadyResolve();
+    }
+  },
+
+  // The program waits here, suspended, until morvat_page_wake.
+  morvat_page_wait__deps: ['$MorvatPage'],
+  morvat_page_wait: function() {
+    return Asyncify.handleSleep(function(wakeUp) { MorvatPage.wakeUp = wakeUp; });
+  },
+
+  // Called from inside the program (a handler of the page's events reporting
+  // to it): it may go on only once that handler has returned.
+  morvat_page_wake__deps: ['$MorvatPage'],
+  morvat_page_wake: function() {
+    var wakeUp = MorvatPage.wakeUp;
+    if (!wakeUp) return;
+    MorvatPage.wakeUp = null;
+    Promise.resolve().then(function() { wakeUp(); });
+  },
+
+  morvat_page_message_box__deps: ['$MorvatPage'],
+  morvat_page_message_box: function(text, caption) {
+    var message = UTF8ToString(text), title = UTF8ToString(caption);
+    return Asyncify.handleSleep(function(wakeUp) {
+      var shade = MorvatPage.element('div', 'mv-modal');
+      var box = MorvatPage.element('div', 'mv-window mv-messagebox');
+      box.setAttribute('data-kind', 'messagebox');
+      var bar = MorvatPage.element('div', 'mv-caption');
+      var t = MorvatPage.element('span', 'mv-caption-text');
+      t.textContent = title;
+      bar.appendChild(t);
+      var body = MorvatPage.element('div', 'mv-message-text');
+      body.textContent = message;
+      var ok = MorvatPage.element('button', 'mv-control');
+      ok.type = 'button';
+      ok.textContent = 'OK';
+      ok.setAttribute('data-kind', 'default');
+      ok.setAttribute('data-focus', '1');
+      box.appendChild(bar);
+      box.appendChild(body);
+      box.appendChild(ok);
+      shade.appendChild(box);
+      document.body.appendChild(shade);
+      var done = false;
+      function dismiss() {
+        if (done) return;
+        done = true;
+        document.removeEventListener('keydown', onKey, true);
+        shade.remove();
+        setTimeout(function() { wakeUp(0); }, 0);
+      }
+      function onKey(event) {
+        if (event.key === 'Enter' || event.key === 'Escape' || event.key === ' ') {
+          event.preventDefault();
+          event.stopImmediatePropagation();
+          dismiss();
+        }
+      }
+      ok.addEventListener('click', dismiss);
+      document.addEventListener('keydown', onKey, true);
+    });
+  },
+
+  morvat_page_read_address: function(buffer, size) {
+    var fragment = location.hash.length > 1 ? location.hash.substring(1) : '';
+    stringToUTF8(fragment, buffer, size);
+    return lengthBytesUTF8(fragment);
+  },
+
+  morvat_page_replace_address: function(fragment) {
+    var text = UTF8ToString(fragment);
+    var url = location.pathname + location.search + (text ? '#' + text : '');
+    if (location.pathname + location.search + location.hash !== url) history.replaceState(history.state, '', url);
+  },
+
+  morvat_page_show_message: function(text) {
+    var e = document.getElementById('morvat-message');
+    e.textContent = UTF8ToString(text);
+    e.hidden = !e.textContent;
+  },
+
+  morvat_page_program_ended: function(exitCode) {
+    var e = document.getElementById('morvat-ended');
+    e.hidden = false;
+    document.body.setAttribute('data-ended', String(exitCode));
+  }
+});
