@@ -25,7 +25,7 @@ const { execFileSync } = require('node:child_process');
 const { startBrowser, openPage, settled } = require('./harness');
 const { VK, Alt, stroke, typed, press, keyStep, click, selectorControl, SelectorDialog } = require('./input');
 const { linuxPicture, pagePicture, assertSamePicture } = require('./pictures');
-const { menuBar, windows } = require('./page_state');
+const { menuBar, windows, titleSelector } = require('./page_state');
 
 function keyTable() {
   const tool = process.env.MORVAT_KEY_PATHS_JSON;
@@ -37,14 +37,10 @@ const ids = table.ids;
 const SelectorTemplate = '129';
 const AboutTemplate = '103';
 
-function cssString(text) {
-  return `"${text.replace(/["\\]/g, (c) => `\\${c}`).replace(/\t/g, '\\9 ')}"`;
-}
-const titleSelector = (text) => `.mv-window[data-kind="frame"] .mv-title[data-text=${cssString(text)}]`;
 
 // A stroke of the table: a key, or (vk 0) a click on the bar's title.
 async function play(page, key) {
-  if (key.vk === 0) await click(page, titleSelector(key.text));
+  if (key.vk === 0) await click(page, await titleSelector(page, key.text));
   else await press(page, key);
 }
 const linuxStep = (key) => (key.vk === 0 ? `title:${key.text}` : keyStep(key));
@@ -177,7 +173,7 @@ describe('the mouse on the menus and windows', () => {
   test('a click in the picture closes the menu a click opened, and turns nothing', async () => {
     const page = await freshPage(ground);
     try {
-      await click(page, titleSelector('表示(&V)'));
+      await click(page, await titleSelector(page, '表示(&V)'));
       const open = await menuBar(page, ids.systemMenuTitle);
       assert.deepStrictEqual(open.open, ['表示(&V)']);
       await click(page, '#morvat-canvas');

@@ -33,32 +33,47 @@ function linuxPicture(label, steps, { dpi = 96 } = {}) {
   return readPng(file);
 }
 
-// What the page's canvas shows now, in device pixels.
+// What the page's canvas shows now, in device pixels, with the rectangles
+// of the menus down over it and their shadows (in the picture's pixels),
+// which hide that part of the picture from the person as on the desktop.
 async function pagePicture(page, label) {
   const file = path.join(workFolder(), `${fileName(label)}-browser.png`);
   const canvas = await page.$('#morvat-canvas');
   assert.ok(canvas, 'the page has no #morvat-canvas');
   await canvas.screenshot({ path: file });
-  return readPng(file);
+  const covered = await page.evaluate(() => {
+    const c = document.getElementById('morvat-canvas').getBoundingClientRect();
+    const ratio = window.devicePixelRatio;
+    const shadow = 8;  // CSS pixels, more than a menu's shadow reaches
+    return [...document.querySelectorAll('.mv-popup')].map((p) => {
+      const r = p.getBoundingClientRect();
+      return { left: Math.floor((r.left - c.left - shadow) * ratio), top: Math.floor((r.top - c.top - shadow) * ratio),
+        right: Math.ceil((r.right - c.left + shadow) * ratio), bottom: Math.ceil((r.bottom - c.top + shadow) * ratio) };
+    });
+  });
+  return { ...readPng(file), covered };
 }
 
 function readPng(file) {
   const png = PNG.sync.read(fs.readFileSync(file));
-  return { width: png.width, height: png.height, data: png.data, file };  // RGBA
+  return { width: png.width, height: png.height, data: png.data, file, covered: [] };  // RGBA
 }
 
-// A pixel lies along an edge of the Linux picture when a neighbour (the
-// eight around it) has another colour there: more than EdgeStep levels
-// apart in a channel. Flat areas of the Linux picture are dithered by one
-// level, which is no edge.
+// A pixel lies along an edge when a neighbour (the eight around it) has
+// another colour: more than EdgeStep levels apart in a channel, in the Linux
+// picture or in the page's. Flat areas of the Linux picture are dithered by
+// one level, which is no edge. The page's edges count too: where two faces
+// of a solid meet, or one lies on another's plane, SwiftShader may let a
+// line of pixels of the face behind show through that llvmpipe does not
+// (measured: a 1-pixel line along a seam of tiles 1 and 2).
 const EdgeStep = 4;
 
 function channelDifference(a, i, b, j) {
   return Math.max(Math.abs(a[i] - b[j]), Math.abs(a[i + 1] - b[j + 1]), Math.abs(a[i + 2] - b[j + 2]));
 }
 
-function alongEdge(linux, x, y) {
-  const { width, height, data } = linux;
+function edgeIn(picture, x, y) {
+  const { width, height, data } = picture;
   const i = (y * width + x) * 4;
   for (let dy = -1; dy <= 1; dy += 1) {
     for (let dx = -1; dx <= 1; dx += 1) {
@@ -71,9 +86,10 @@ function alongEdge(linux, x, y) {
   return false;
 }
 
-// How the page's picture differs from the Linux one: the share of pixels
-// that differ at all, the largest difference in a channel away from edges
-// and along them, and the share of pixels more than one level apart.
+// How the page's picture differs from the Linux one where the page shows it
+// (not under a menu): the share of pixels that differ at all, the largest
+// difference in a channel away from edges and along them, and the share of
+// pixels more than one level apart.
 function difference(browser, linux) {
   assert.deepStrictEqual([browser.width, browser.height], [linux.width, linux.height],
     `the page's picture is ${browser.width}x${browser.height}, the Linux program's ${linux.width}x${linux.height}`);
@@ -82,14 +98,16 @@ function difference(browser, linux) {
   let largestAway = 0;
   let largestAlong = 0;
   const pixels = linux.width * linux.height;
+  const hidden = (x, y) => browser.covered.some((r) => x >= r.left && x < r.right && y >= r.top && y < r.bottom);
   for (let y = 0; y < linux.height; y += 1) {
     for (let x = 0; x < linux.width; x += 1) {
+      if (hidden(x, y)) continue;
       const i = (y * linux.width + x) * 4;
       const d = channelDifference(browser.data, i, linux.data, i);
       if (d === 0) continue;
       differing += 1;
       if (d > 1) beyondOne += 1;
-      if (alongEdge(linux, x, y)) largestAlong = Math.max(largestAlong, d);
+      if (edgeIn(linux, x, y) || edgeIn(browser, x, y)) largestAlong = Math.max(largestAlong, d);
       else largestAway = Math.max(largestAway, d);
     }
   }
@@ -97,18 +115,21 @@ function difference(browser, linux) {
 }
 
 // Chromium draws WebGL with SwiftShader, the Linux program with Mesa's
-// llvmpipe. Measured on the start frame, the five presets and the views of
-// these tests: away from edges the two never differ by more than one level
-// in a channel (llvmpipe dithers colours that fall halfway between two
-// levels, the 0.5 greys of the lit faces, where SwiftShader rounds), so that
-// is held exactly. Pixels differing at all, by one level nearly all, were
-// 0.1 to 4.5 % of the picture; the bound leaves room above the largest for
-// another view, not for a wrong picture (a solid turned by one step differs
-// in well over 10 %). Along edges the two rasterisers may put a pixel on
-// either side of the line: those may differ by anything, but they are few
-// (a 512 x 512 picture has about 4,000 edge pixels, 1.5 %).
-const MostDifferingShare = 0.06;
-const MostBeyondOneShare = 0.015;
+// llvmpipe. Measured on the start frame, presets 8, 24, 26, 47, 47l and 59,
+// and the views of these tests, at ratio 1 and 2:
+// - away from edges the two never differ by more than one level in a
+//   channel, so that is held exactly;
+// - pixels differing at all, nearly all by one level, were 0.1 % of the
+//   picture for the start frame and up to 17.8 % for preset 8, whose faces
+//   have colours halfway between two levels that llvmpipe dithers and
+//   SwiftShader rounds: the bound leaves room above that, and fails a
+//   picture off by one level all over;
+// - pixels more than one level apart, all along edges, were at most
+//   0.045 %. A view one step off is more: one Left differs from the start
+//   frame in 0.22 % of the pixels by more than one level, one Page Up in
+//   0.36 % (from reference_frame's pictures). The bound lies between.
+const MostDifferingShare = 0.25;
+const MostBeyondOneShare = 0.001;
 
 function assertSamePicture(browser, linux, label) {
   const d = difference(browser, linux);
