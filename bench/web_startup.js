@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // The page's start in headless Chromium: from the start of the page's load
 // (the navigation's time origin) to its first frame, over several loads, each
-// in a fresh browser context so that nothing is cached (the server sends
-// every file with no-store), after one load that is not counted (the
+// in a fresh browser context with the browser's cache off, so that nothing
+// is kept from an earlier load, after one load that is not counted (the
 // browser's first page also starts its GPU process, SwiftShader's here);
 // and the page's files as a server would send
 // them compressed with gzip. Prints each load's time, the median, and the
@@ -62,6 +62,7 @@ async function main() {
       const context = await browser.createBrowserContext();
       try {
         const page = await context.newPage();
+        await page.setCacheEnabled(false);
         await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
         await page.evaluateOnNewDocument(markFirstFrame);
         await page.goto(`${origin}/morvat.html`, { waitUntil: 'load' });
@@ -79,17 +80,24 @@ async function main() {
   console.log(`median of ${loads} loads: ${median(times).toFixed(0)} ms (fastest ${Math.min(...times).toFixed(0)}, ` +
     `slowest ${Math.max(...times).toFixed(0)})`);
 
+  // What a browser loads; the folder also holds the font's licence, which
+  // is shipped beside the font but never loaded.
+  const loaded = new Set(['.html', '.js', '.wasm', '.ttf']);
   let total = 0;
   let totalGzip = 0;
   for (const name of fs.readdirSync(folder).sort()) {
     const bytes = fs.readFileSync(path.join(folder, name));
     const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
-    total += bytes.length;
-    totalGzip += gzip;
-    console.log(`${name.padEnd(40)} ${String(bytes.length).padStart(9)} bytes, gzip ${String(gzip).padStart(8)}`);
+    const counted = loaded.has(path.extname(name));
+    if (counted) {
+      total += bytes.length;
+      totalGzip += gzip;
+    }
+    console.log(`${name.padEnd(30)} ${String(bytes.length).padStart(9)} bytes, gzip -9 ${String(gzip).padStart(8)}` +
+      (counted ? '' : '  (not loaded)'));
   }
-  console.log(`${'the page'.padEnd(40)} ${String(total).padStart(9)} bytes, gzip ${String(totalGzip).padStart(8)} ` +
-    `(${(totalGzip / 1024).toFixed(0)} KB)`);
+  console.log(`${'what the page loads'.padEnd(30)} ${String(total).padStart(9)} bytes, gzip -9 ` +
+    `${String(totalGzip).padStart(8)} (${(totalGzip / 1024).toFixed(0)} KB)`);
 }
 
 main().catch((error) => {

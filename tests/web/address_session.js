@@ -9,7 +9,7 @@
 const { describe, test, before, after } = require('node:test');
 const assert = require('node:assert');
 const { startBrowser, openPage, SubPath } = require('./harness');
-const { VK, stroke, times, press, keyStep } = require('./input');
+const { settled, VK, stroke, times, press, keyStep } = require('./input');
 const { linuxPicture, pagePicture, assertSamePicture } = require('./pictures');
 
 const IDOK = 1;
@@ -48,6 +48,7 @@ describe('the address', () => {
       const historyLength = await page.evaluate(() => history.length);
       await press(page, Left);
       await press(page, Up);
+      await settled(page);
       const address = await page.evaluate(() => location.href);
       assert.deepStrictEqual(parameters(new URL(address).hash), { preset: '47', lat: '29', lon: '16' });
       assert.strictEqual(await page.evaluate(() => history.length), historyLength, 'the view added history entries');
@@ -69,6 +70,7 @@ describe('the address', () => {
     try {
       await press(page, Left);
       await press(page, stroke(VK.Home));
+      await settled(page);
       assert.strictEqual(await page.evaluate(() => location.hash), '');
     } finally {
       await page.close();

@@ -49,9 +49,12 @@ function serve(folder) {
       response.end('not found\n');
       return;
     }
+    // Each run starts a browser with an empty profile, and the files do not
+    // change during a run: the browser may keep them (and its compiled
+    // WebAssembly) between the run's pages.
     response.writeHead(200, {
       'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
+      'Cache-Control': 'max-age=3600',
     });
     fs.createReadStream(file).pipe(response);
   });

@@ -43,7 +43,10 @@ function times(n, key) {
 }
 
 // The key down and up with its modifiers held around it. Alt pressed alone
-// is the Alt key itself (vk 18 with the Alt bit).
+// is the Alt key itself (vk 18 with the Alt bit). Chromium hands each event
+// to the page before the next is sent, and the page queues them for the
+// program in that order, so keys go one after another as fast as a person
+// can type; settled() waits for what they did.
 async function press(page, key) {
   const held = [];
   if (key.vk !== VK.Alt) {
@@ -54,7 +57,6 @@ async function press(page, key) {
   for (const name of held) await page.keyboard.down(name);
   await page.keyboard.press(keyName(key.vk));
   for (const name of held.reverse()) await page.keyboard.up(name);
-  await settled(page);
 }
 
 function keyStep(key) {
@@ -93,15 +95,16 @@ async function drag(page, [x0, y0, x1, y1]) {
 }
 
 // Notches of the wheel over a point of the picture, positive away from the
-// person as the layer counts them (a wheel's deltaY is negative then).
+// person as the layer counts them (a wheel's deltaY is negative then, 100
+// pixels a notch as Chromium scrolls).
 async function wheel(page, notches, [x, y]) {
   const o = await canvasOrigin(page);
   await page.mouse.move(o.x + x, o.y + y);
   for (let i = 0; i < Math.abs(notches); i += 1) {
-    await page.mouse.wheel({ deltaY: notches > 0 ? -120 : 120 });
+    await page.mouse.wheel({ deltaY: notches > 0 ? -100 : 100 });
     await settled(page);
   }
 }
 
-module.exports = { VK, Shift, Control, Alt, stroke, typed, times, press, keyStep, click, selectorControl,
+module.exports = { settled, VK, Shift, Control, Alt, stroke, typed, times, press, keyStep, click, selectorControl,
   SelectorDialog, drag, wheel };

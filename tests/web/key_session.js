@@ -22,7 +22,7 @@
 const { describe, test, before, after } = require('node:test');
 const assert = require('node:assert');
 const { execFileSync } = require('node:child_process');
-const { startBrowser, openPage, settled } = require('./harness');
+const { startBrowser, openPage } = require('./harness');
 const { VK, Alt, stroke, typed, press, keyStep, click, selectorControl, SelectorDialog } = require('./input');
 const { linuxPicture, pagePicture, assertSamePicture } = require('./pictures');
 const { menuBar, windows, titleSelector } = require('./page_state');
@@ -214,7 +214,6 @@ describe('the mouse on the menus and windows', () => {
       const page = await freshPage(ground);
       try {
         await close(page);
-        await settled(page);
         const state = await windows(page);
         assert.strictEqual(state.exitCode, '0');
         assert.ok(!frameOf(state), 'the main window is still shown');

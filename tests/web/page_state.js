@@ -3,6 +3,8 @@
 // the windows shown and which is active, the focused control of a dialog.
 'use strict';
 
+const { settled } = require('./harness');
+
 // The texts as the program has them: the page underlines a mnemonic where
 // the program writes '&' before it, and sets an accelerator apart where the
 // program has a tab. Evaluated in the page.
@@ -35,6 +37,7 @@ function programTexts() {
 // the system menu's place and pop-up, which have no text of their own, by
 // the name the table gives them.
 async function menuBar(page, systemMenuTitle) {
+  await settled(page);
   await page.evaluate(programTexts);
   return page.evaluate((systemTitle) => {
     const t = window.morvatTestTexts;
@@ -59,6 +62,7 @@ async function menuBar(page, systemMenuTitle) {
 
 // The selector for the bar's title of that text, as the program has it.
 async function titleSelector(page, text) {
+  await settled(page);
   await page.evaluate(programTexts);
   const entry = await page.evaluate((wanted) => {
     const t = window.morvatTestTexts;
@@ -73,6 +77,7 @@ async function titleSelector(page, text) {
 // placed} for each one not hidden, and the control with the keyboard
 // focus ({window template, id}) if a dialog's control has it.
 async function windows(page) {
+  await settled(page);
   return page.evaluate(() => {
     const shown = [...document.querySelectorAll('.mv-window')].filter((w) => !w.hidden);
     const focused = document.querySelector('.mv-window:not([hidden]) [data-focus]');

@@ -45,7 +45,7 @@ const Cases = [
   { name: 'x5 from the menu (Alt+A, 5), then Left x4, Down x3', actions: keys([typed('a', Alt), typed('5'), ...times(4, Left), ...times(3, Down)]) },
   { name: 'black background from the menu (Alt+V, Down, Enter, Enter)', actions: keys([typed('v', Alt), Down, Enter, Enter]) },
   { name: 'Home after moving', actions: keys([...times(10, Left), ...times(5, stroke(VK.PageUp)), stroke(VK.Home)]) },
-  { name: 'preset 24 by the keyboard, then turned', actions: [{ click: presetButton('24') }, { click: IDOK }, ...keys(times(25, Down))] },
+  { name: 'preset 24, then Down x25', actions: [{ click: presetButton('24') }, { click: IDOK }, ...keys(times(25, Down))] },
   // The view from the mouse.
   { name: 'drag right and up', actions: [{ drag: [256, 256, 316, 226] }] },
   { name: 'drag left and down, twice', actions: [{ drag: [300, 200, 220, 260] }, { drag: [100, 400, 90, 480] }] },

@@ -9,6 +9,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { PNG } = require('pngjs');
+const { settled } = require('./harness');
 
 // Where a run leaves its pictures: both sides of every comparison, so that a
 // failure can be looked at.
@@ -37,6 +38,7 @@ function linuxPicture(label, steps, { dpi = 96 } = {}) {
 // of the menus down over it and their shadows (in the picture's pixels),
 // which hide that part of the picture from the person as on the desktop.
 async function pagePicture(page, label) {
+  await settled(page);
   const file = path.join(workFolder(), `${fileName(label)}-browser.png`);
   const canvas = await page.$('#morvat-canvas');
   assert.ok(canvas, 'the page has no #morvat-canvas');
