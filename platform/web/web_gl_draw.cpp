@@ -1,11 +1,11 @@
 // The WebGL side of the fixed-function calls: one shader pair that does what
 // the fixed pipeline does for this program (transform, then the vertex's
 // own colour, no lighting), and a vertex buffer per display list.
+#include "platform/web/web_gl_draw.h"
+
 #include <GLES2/gl2.h>
 
 #include <map>
-
-#include "platform/web/web_gl_draw.h"
 
 namespace {
 

@@ -130,8 +130,8 @@ void morvat_page_create_frame(int window, const char* title, int clientWidth, in
 void morvat_page_add_menu_entry(int window, int index, int depth, int kind, const char* text, int command);
 void morvat_page_create_dialog(int window, int owner, const char* title, int x, int y, int width, int height,
                                int templateId, int captionHeight, double fontPixels, int closeBox, double ratio);
-void morvat_page_add_control(int window, int index, int kind, int id, int style, const char* text, int checked,
-                             int x, int y, int width, int height);
+void morvat_page_add_control(int window, int index, int kind, int id, int style, const char* text, int checked, int x,
+                             int y, int width, int height);
 void morvat_page_set_icon(int window, int index, const std::uint8_t* rgba, int size, int shownSize);
 void morvat_page_destroy_window(int window);
 void morvat_page_show_window(int window, int visible);
@@ -145,8 +145,7 @@ void morvat_page_set_menu_item_look(int window, int entry, const char* text, int
 void morvat_page_show_menus(int window, int title, const int* open, int openCount, const int* highlighted,
                             int highlightedCount);
 void morvat_page_begin_system_menu(int window, int placeHighlighted, int open);
-void morvat_page_add_system_item(int window, int index, int command, const char* text, int enabled,
-                                 int highlighted);
+void morvat_page_add_system_item(int window, int index, int command, const char* text, int enabled, int highlighted);
 void morvat_page_end_system_menu(int window);
 void morvat_page_measure_font(double pixels, int* averageWidth, int* height);
 void morvat_page_canvas_origin(double* x, double* y);

@@ -3,13 +3,13 @@
 // positions), shown, hidden, greyed and retitled; the controls' texts, marks
 // and the keyboard focus as the core decides them; the font measures the
 // dialog layouts are made from.
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
-
-#include <emscripten/emscripten.h>
 
 #include "platform/web/web_platform.h"
 
@@ -23,9 +23,7 @@ constexpr int PointsPerInch = 72;
 constexpr int LargestIcon = 256;
 
 // An extent in CSS pixels of the page as device pixels, the program's units.
-int DevicePixels(int cssPixels) {
-    return static_cast<int>(std::lround(cssPixels * WebState().pixelRatio));
-}
+int DevicePixels(int cssPixels) { return static_cast<int>(std::lround(cssPixels * WebState().pixelRatio)); }
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -115,8 +113,8 @@ BackendWindow* WebBackend::CreateWindow(const WindowDescription& description) {
                                  window->hasMenu ? WebMenuBarHeight() : 0, ratio);
         for (std::size_t i = 0; i < description.menu.size(); ++i) {
             const MenuEntry& entry = description.menu[i];
-            morvat_page_add_menu_entry(window->number, static_cast<int>(i), entry.depth,
-                                       static_cast<int>(entry.kind), entry.text, static_cast<int>(entry.id));
+            morvat_page_add_menu_entry(window->number, static_cast<int>(i), entry.depth, static_cast<int>(entry.kind),
+                                       entry.text, static_cast<int>(entry.id));
         }
     } else {
         const WebWindow* owner = AsWeb(description.owner);
@@ -130,8 +128,8 @@ BackendWindow* WebBackend::CreateWindow(const WindowDescription& description) {
             window->controls.push_back(control.handle);
             const int index = static_cast<int>(i);
             morvat_page_add_control(window->number, index, static_cast<int>(control.kind), control.id,
-                                    static_cast<int>(control.style), control.text, control.checked ? 1 : 0,
-                                    control.x, control.y, control.width, control.height);
+                                    static_cast<int>(control.style), control.text, control.checked ? 1 : 0, control.x,
+                                    control.y, control.width, control.height);
             if (control.kind == ControlKind::StaticIcon && control.icon != nullptr) {
                 ShowIcon(window->number, index, *control.icon);
             }

@@ -1,5 +1,7 @@
 // The page's address as a person reads it in the address bar: what a link
 // opens on, what the page writes back, and the line a bad link gets.
+#include "web/page_address.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "render/view_state.h"
-#include "web/page_address.h"
 
 namespace {
 
