@@ -58,19 +58,21 @@ FixedFunctionState& State() {
 }
 
 std::vector<Matrix>& CurrentStack() {
-    FixedFunctionState& state = State();
-    return state.matrixMode == GL_PROJECTION ? state.projection : state.modelView;
+    if (State().matrixMode == GL_PROJECTION) {
+        return State().projection;
+    }
+    return State().modelView;
 }
 
 Matrix Multiply(const Matrix& a, const Matrix& b) {
     Matrix product{};
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
+    for (std::size_t column = 0; column < 4; ++column) {
+        for (std::size_t row = 0; row < 4; ++row) {
             double sum = 0.0;
-            for (int k = 0; k < 4; ++k) {
-                sum += a[static_cast<std::size_t>(k * 4 + row)] * b[static_cast<std::size_t>(column * 4 + k)];
+            for (std::size_t k = 0; k < 4; ++k) {
+                sum += a[k * 4 + row] * b[column * 4 + k];
             }
-            product[static_cast<std::size_t>(column * 4 + row)] = sum;
+            product[column * 4 + row] = sum;
         }
     }
     return product;
