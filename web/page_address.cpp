@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -35,7 +36,7 @@ const NumberKey NumberKeys[] = {
     // name     field                     range                       meaning
     {"lat",     &PageAddress::latitude,   {-PolarLimit, PolarLimit},  "latitude"},
     {"lon",     &PageAddress::longitude,  {1 - HalfTurn, HalfTurn},   "longitude"},
-    {"dist",    &PageAddress::distance,   {INT32_MIN, INT32_MAX},     "distance"},
+    {"dist",    &PageAddress::distance,   {INT_MIN, INT_MAX},         "distance"},
     {"yaw",     &PageAddress::yaw,        {1 - HalfTurn, HalfTurn},   "yaw"},
     {"pitch",   &PageAddress::pitch,      {-PolarLimit, PolarLimit},  "pitch"},
     {"roll",    &PageAddress::roll,       {1 - HalfTurn, HalfTurn},   "roll"},
@@ -84,9 +85,7 @@ std::string Refusal(std::string_view part, const std::string& why) {
     return "The address part \"" + std::string(part) + "\" " + why + ": showing the start view.";
 }
 
-std::string RangeText(const Range& range) {
-    return std::to_string(range.least) + " to " + std::to_string(range.most);
-}
+std::string RangeText(const Range& range) { return std::to_string(range.least) + " to " + std::to_string(range.most); }
 
 // Reads one "key=value" part into the address; a line saying what is wrong otherwise.
 std::string ReadPart(std::string_view part, PageAddress* address, std::vector<std::string_view>* seen) {
@@ -134,7 +133,8 @@ std::string ReadPart(std::string_view part, PageAddress* address, std::vector<st
 }
 
 bool SameTiles(const std::array<unsigned char, TileCount>& a, const std::array<unsigned char, TileCount>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return (x != 0) == (y != 0); });
+    return std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return (x != 0) == (y != 0); });
 }
 
 std::array<unsigned char, TileCount> StartTiles() {

@@ -18,8 +18,8 @@
 #include "geometry/tiles.h"
 
 struct PageAddress {
-    int preset = -1;         // row of PresetTable; -1 for none
-    bool handMade = false;   // tiles below, when no preset is named
+    int preset = -1;        // row of PresetTable; -1 for none
+    bool handMade = false;  // tiles below, when no preset is named
     std::array<unsigned char, TileCount> tiles{};
     int latitude = 0;
     int longitude = 0;

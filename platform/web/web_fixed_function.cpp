@@ -1,9 +1,10 @@
-// The part of OpenGL 1.1 and GLU that the renderer calls and WebGL lacks:
-// the matrix stacks, gluPerspective and gluLookAt, glBegin/glEnd with the
-// current colour, and display lists. Defined here under their own names, so
-// the renderer's sources build for the page as they are; the calls WebGL
-// has itself (glClear, glClearColor, glEnable, glViewport) go straight to
-// it. What is not here fails the page's link, rather than drawing wrong.
+// The part of OpenGL 1.1 and GLU that the renderer calls: the matrix
+// stacks, gluPerspective and gluLookAt, glBegin/glEnd with the current
+// colour, and display lists, which WebGL lacks, and the few calls WebGL has
+// itself (glClear, glClearColor, glEnable, glViewport), which are passed on
+// only while a context is current. Defined here under their own names, so
+// the renderer's sources build for the page as they are. What is not here
+// fails the page's link, rather than drawing wrong.
 //
 // A display list keeps the triangles its glBegin/glEnd pairs made, with
 // their colours; calling it draws them with the matrices of the moment.
@@ -58,19 +59,21 @@ FixedFunctionState& State() {
 }
 
 std::vector<Matrix>& CurrentStack() {
-    FixedFunctionState& state = State();
-    return state.matrixMode == GL_PROJECTION ? state.projection : state.modelView;
+    if (State().matrixMode == GL_PROJECTION) {
+        return State().projection;
+    }
+    return State().modelView;
 }
 
 Matrix Multiply(const Matrix& a, const Matrix& b) {
     Matrix product{};
-    for (int column = 0; column < 4; ++column) {
-        for (int row = 0; row < 4; ++row) {
+    for (std::size_t column = 0; column < 4; ++column) {
+        for (std::size_t row = 0; row < 4; ++row) {
             double sum = 0.0;
-            for (int k = 0; k < 4; ++k) {
-                sum += a[static_cast<std::size_t>(k * 4 + row)] * b[static_cast<std::size_t>(column * 4 + k)];
+            for (std::size_t k = 0; k < 4; ++k) {
+                sum += a[k * 4 + row] * b[column * 4 + k];
             }
-            product[static_cast<std::size_t>(column * 4 + row)] = sum;
+            product[column * 4 + row] = sum;
         }
     }
     return product;
@@ -257,6 +260,12 @@ void glCallList(GLuint list) {
 void glPolygonMode(GLenum /*face*/, GLenum /*mode*/) {}
 
 void glClearDepth(GLclampd depth) { WebClearDepth(static_cast<float>(depth)); }
+void glClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
+    WebClearColor(red, green, blue, alpha);
+}
+void glClear(GLbitfield mask) { WebClear(mask); }
+void glEnable(GLenum capability) { WebEnable(capability); }
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) { WebViewport(x, y, width, height); }
 
 void glBegin(GLenum mode) {
     FixedFunctionState& state = State();

@@ -63,6 +63,8 @@ BackendContext* WebBackend::CreateContext(BackendWindow* backendWindow) {
     attributes.majorVersion = 1;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(CanvasSelector, &attributes);
     if (context <= 0) {
+        // The program goes on without a picture; the page says why.
+        morvat_page_show_message("This browser gives the page no WebGL, so the picture cannot be drawn.");
         return nullptr;
     }
     state.context = context;

@@ -1,11 +1,12 @@
 // The WebGL side of the fixed-function calls: one shader pair that does what
 // the fixed pipeline does for this program (transform, then the vertex's
 // own colour, no lighting), and a vertex buffer per display list.
+#include "platform/web/web_gl_draw.h"
+
 #include <GLES2/gl2.h>
+#include <emscripten/html5_webgl.h>
 
 #include <map>
-
-#include "platform/web/web_gl_draw.h"
 
 namespace {
 
@@ -129,6 +130,49 @@ void WebDrawTriangles(std::span<const WebVertex> triangles, const float matrix[1
     glDrawArrays(GL_TRIANGLES, 0, count);
 }
 
-void WebClearDepth(float depth) { glClearDepthf(depth); }
+// WebGL's own entry points under the second name emscripten gives them: the
+// first names are the ones web_fixed_function.cpp defines.
+extern "C" {
+void emscripten_glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
+void emscripten_glClear(GLbitfield mask);
+void emscripten_glEnable(GLenum capability);
+void emscripten_glViewport(GLint x, GLint y, GLsizei width, GLsizei height);
+}
+
+namespace {
+
+bool ContextCurrent() { return emscripten_webgl_get_current_context() != 0; }
+
+}  // namespace
+
+void WebClearDepth(float depth) {
+    if (ContextCurrent()) {
+        glClearDepthf(depth);
+    }
+}
+
+void WebClearColor(float red, float green, float blue, float alpha) {
+    if (ContextCurrent()) {
+        emscripten_glClearColor(red, green, blue, alpha);
+    }
+}
+
+void WebClear(unsigned mask) {
+    if (ContextCurrent()) {
+        emscripten_glClear(mask);
+    }
+}
+
+void WebEnable(unsigned capability) {
+    if (ContextCurrent()) {
+        emscripten_glEnable(capability);
+    }
+}
+
+void WebViewport(int x, int y, int width, int height) {
+    if (ContextCurrent()) {
+        emscripten_glViewport(x, y, width, height);
+    }
+}
 
 void WebForgetDrawing() { Drawing() = DrawingState{}; }

@@ -24,8 +24,13 @@ bool WebPrepareDrawing();
 // them, so a repaint uploads nothing.
 void WebDrawTriangles(std::span<const WebVertex> triangles, const float matrix[16], unsigned key,
                       std::uint32_t generation);
-// The depth a clear writes (WebGL has only the float form).
-void WebClearDepth(float depth);
+// The calls WebGL has itself, made only while a context is current: without
+// one, GL calls do nothing, as the desktop's do.
+void WebClearDepth(float depth);  // WebGL has only the float form
+void WebClearColor(float red, float green, float blue, float alpha);
+void WebClear(unsigned mask);
+void WebEnable(unsigned capability);
+void WebViewport(int x, int y, int width, int height);
 // Forgets every buffer: the context they lived in is gone.
 void WebForgetDrawing();
 // A new context starts without display lists, its matrices at identity

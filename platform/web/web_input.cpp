@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -73,8 +72,13 @@ WORD KeyInRange(const char* code) {
         return static_cast<WORD>(VK_NUMPAD0 + (rest[0] - '0'));
     }
     if (const char* rest = after("F"); rest != nullptr && rest[0] >= '1' && rest[0] <= '9') {
-        const int number = rest[1] == '\0' ? rest[0] - '0' : (rest[2] == '\0' ? std::atoi(rest) : 0);
-        if (number >= 1 && number <= 12) {
+        int number = rest[0] - '0';
+        if (rest[1] >= '0' && rest[1] <= '9' && rest[2] == '\0') {
+            number = number * 10 + (rest[1] - '0');
+        } else if (rest[1] != '\0') {
+            return 0;
+        }
+        if (number <= 12) {
             return static_cast<WORD>(VK_F1 + number - 1);
         }
     }
@@ -94,7 +98,7 @@ WORD VirtualKeyFromCode(const char* code) {
 // named by a word ("ArrowUp"). With Control a letter gives its control
 // character, as on the desktop.
 std::string KeyText(const EmscriptenKeyboardEvent& event) {
-    const std::string key = event.key;
+    std::string key = event.key;
     // One character is one code point: at most four bytes, the first not a continuation.
     std::size_t codePoints = 0;
     for (const char c : key) {
@@ -185,7 +189,7 @@ EM_BOOL OnCanvasDown(int /*eventType*/, const EmscriptenMouseEvent* event, void*
 // held, so that a drag leaving the canvas goes on, as with the desktop's
 // implicit grab; motion without the button is of no use to the program.
 EM_BOOL OnPageMove(int /*eventType*/, const EmscriptenMouseEvent* event, void* /*userData*/) {
-    WebBackendState& state = WebState();
+    const WebBackendState& state = WebState();
     if (!state.mouseHeld || state.mouseWindow == nullptr) {
         return EM_FALSE;
     }

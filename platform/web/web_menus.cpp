@@ -22,19 +22,15 @@ int WebBackend::SystemMetric(int index) {
     // Windows in the page have no border to size them by; the caption and
     // the bar are the only parts outside the client area.
     switch (index) {
-        case SM_CYCAPTION:
-            return WebCaptionHeight();
-        case SM_CYMENU:
-            return WebMenuBarHeight();
-        default:
-            return 0;
+        case SM_CYCAPTION: return WebCaptionHeight();
+        case SM_CYMENU: return WebMenuBarHeight();
+        default: return 0;
     }
 }
 
 void WebBackend::SetMenuItemLook(BackendWindow* backendWindow, int entryIndex, const char* text, bool radioForm,
                                  bool checked) {
-    morvat_page_set_menu_item_look(AsWeb(backendWindow)->number, entryIndex, text, radioForm ? 1 : 0,
-                                   checked ? 1 : 0);
+    morvat_page_set_menu_item_look(AsWeb(backendWindow)->number, entryIndex, text, radioForm ? 1 : 0, checked ? 1 : 0);
 }
 
 void WebBackend::ShowMenuTracking(BackendWindow* backendWindow, const MenuTrackingView& view) {

@@ -13,6 +13,19 @@ mergeInto(LibraryManager.library, {
     wakeUp: null,     // resumes the program's wait
     stack: 0,         // z-order: each window shown comes to the front
     systemBuild: null,
+    idleWaiters: [],
+
+    // window.morvatIdle is true while the program waits for the page with
+    // nothing left to do (its queue empty, nothing to paint), false from the
+    // moment an event is reported to it; window.morvatWhenIdle() resolves
+    // at the next such wait.
+    setIdle: function(idle) {
+      window.morvatIdle = idle;
+      if (!idle) return;
+      var waiters = MorvatPage.idleWaiters;
+      MorvatPage.idleWaiters = [];
+      waiters.forEach(function(resolve) { resolve(); });
+    },
 
     desktop: function() { return document.getElementById('morvat-desktop'); },
     css: function(record, pixels) { return (pixels / record.ratio) + 'px'; },
@@ -98,7 +111,8 @@ mergeInto(LibraryManager.library, {
         minimize.tabIndex = -1;
         minimize.title = 'minimize';
         minimize.addEventListener('click', function() {
-          MorvatPage.minimize(number, !record.element.hasAttribute('data-minimized'));
+          var minimized = record.element.hasAttribute('data-minimized');
+          MorvatPage.place(number, minimized ? (record.restorePlacement || 0) : 1);
         });
         bar.appendChild(minimize);
       }
@@ -120,13 +134,40 @@ mergeInto(LibraryManager.library, {
       record.captionText = text;
       record.place = place;
     },
-    minimize: function(number, minimized) {
+    // Places a window as the core asked or the caption's button did: 0
+    // normal, 1 minimised (folded to its caption), 2 maximised (a main
+    // window's picture fills the page's view). Reported back once the call
+    // that asked for it has returned, as a window manager would, with the
+    // client size that follows (0 x 0 while minimised).
+    place: function(number, placement) {
       var record = MorvatPage.windows[number];
       if (!record) return;
-      MorvatPage.setFlag(record.element, 'minimized', minimized);
-      // Reported once the call that asked for it has returned, as a window
-      // manager would.
-      setTimeout(function() { MorvatPage.report('web_placement_changed', number, minimized ? 1 : 0); }, 0);
+      var names = ['normal', 'minimized', 'maximized'];
+      var e = record.element;
+      e.setAttribute('data-placed', names[placement]);
+      MorvatPage.setFlag(e, 'minimized', placement === 1);
+      MorvatPage.setFlag(e, 'maximized', placement === 2);
+      if (placement !== 1) record.restorePlacement = placement;
+      var width = 0, height = 0;
+      if (record.kind === 'frame' && placement !== 1) {
+        width = record.normalWidth;
+        height = record.normalHeight;
+        if (placement === 2) {
+          var desk = MorvatPage.desktop().getBoundingClientRect();
+          var margin = desk.left;
+          var cssWidth = window.innerWidth - desk.left - margin;
+          var cssHeight = window.innerHeight - desk.top - margin - (record.captionHeight + record.menuHeight) / record.ratio;
+          width = Math.max(1, Math.floor(cssWidth * record.ratio));
+          height = Math.max(1, Math.floor(cssHeight * record.ratio));
+        }
+        var canvas = record.client;
+        canvas.width = width;
+        canvas.height = height;
+        canvas.style.width = MorvatPage.css(record, width);
+        canvas.style.height = MorvatPage.css(record, height);
+      }
+      MorvatPage.fitDesktop();
+      setTimeout(function() { MorvatPage.report('web_placement_changed', number, placement, width, height); }, 0);
     },
 
     // ---- Menus ----
@@ -142,6 +183,7 @@ mergeInto(LibraryManager.library, {
     makePopup: function(record, number, entry) {
       var popup = MorvatPage.element('div', 'mv-popup');
       popup.setAttribute('data-entry', entry);
+      popup.setAttribute('data-text', record.menu[entry].text);
       popup.setAttribute('role', 'menu');
       MorvatPage.children(record, entry).forEach(function(i) {
         var source = record.menu[i];
@@ -151,6 +193,7 @@ mergeInto(LibraryManager.library, {
         }
         var item = MorvatPage.element('div', 'mv-item');
         item.setAttribute('data-entry', i);
+        item.setAttribute('data-text', source.text);
         item.setAttribute('role', 'menuitem');
         if (source.kind === 0) item.setAttribute('data-submenu', '1');
         else item.setAttribute('data-command', source.command);
@@ -217,6 +260,11 @@ mergeInto(LibraryManager.library, {
   // closing click: it goes to the core as the click it is).
   morvat_page_start__deps: ['$MorvatPage'],
   morvat_page_start: function() {
+    window.morvatIdle = false;
+    window.morvatWhenIdle = function() {
+      if (window.morvatIdle) return Promise.resolve();
+      return new Promise(function(resolve) { MorvatPage.idleWaiters.push(resolve); });
+    };
     document.addEventListener('mousedown', function(event) {
       var t = event.target;
       if (!(t instanceof Element) || t.closest('.mv-popup, .mv-title, #morvat-canvas')) return;
@@ -228,9 +276,11 @@ mergeInto(LibraryManager.library, {
 
   morvat_page_create_frame__deps: ['$MorvatPage'],
   morvat_page_create_frame: function(number, title, width, height, captionHeight, menuHeight, ratio) {
-    var record = {kind: 'frame', ratio: ratio, captionHeight: captionHeight, menu: [], popups: {}, controls: []};
+    var record = {kind: 'frame', ratio: ratio, captionHeight: captionHeight, menuHeight: menuHeight, menu: [],
+                  popups: {}, controls: [], normalWidth: width, normalHeight: height};
     var e = MorvatPage.element('div', 'mv-window');
     e.setAttribute('data-kind', 'frame');
+    e.setAttribute('data-placed', 'normal');
     e.setAttribute('data-window', number);
     e.hidden = true;
     e.style.left = '0px';
@@ -267,6 +317,7 @@ mergeInto(LibraryManager.library, {
     if (depth !== 0 || kind === 2 || !record.bar) return;
     var t = MorvatPage.element('span', 'mv-title');
     t.setAttribute('data-entry', index);
+    t.setAttribute('data-text', source.text);
     t.setAttribute('role', 'menuitem');
     MorvatPage.fillText(t, source.text, true);
     t.addEventListener('mousedown', function(event) {
@@ -285,6 +336,7 @@ mergeInto(LibraryManager.library, {
     var record = {kind: 'dialog', ratio: ratio, captionHeight: captionHeight, menu: [], popups: {}, controls: []};
     var e = MorvatPage.element('div', 'mv-window');
     e.setAttribute('data-kind', 'dialog');
+    e.setAttribute('data-placed', 'normal');
     e.setAttribute('data-window', number);
     e.setAttribute('data-template', template);
     e.hidden = true;
@@ -433,8 +485,8 @@ mergeInto(LibraryManager.library, {
     target.setAttribute('data-focus', '1');
   },
 
-  morvat_page_set_minimized__deps: ['$MorvatPage'],
-  morvat_page_set_minimized: function(number, minimized) { MorvatPage.minimize(number, minimized !== 0); },
+  morvat_page_set_placement__deps: ['$MorvatPage'],
+  morvat_page_set_placement: function(number, placement) { MorvatPage.place(number, placement); },
 
   morvat_page_set_menu_item_look__deps: ['$MorvatPage'],
   morvat_page_set_menu_item_look: function(number, entry, text, radio, checked) {
@@ -444,6 +496,7 @@ mergeInto(LibraryManager.library, {
     source.radio = radio !== 0;
     source.checked = checked !== 0;
     if (source.element) {
+      source.element.setAttribute('data-text', source.text);
       MorvatPage.fillText(source.element.firstChild, source.text, true);
       MorvatPage.setFlag(source.element, 'radio', source.radio);
       MorvatPage.setFlag(source.element, 'checked', source.checked);
@@ -484,6 +537,7 @@ mergeInto(LibraryManager.library, {
     if (!build.open) return;
     if (!popup) {
       popup = MorvatPage.element('div', 'mv-popup mv-system-popup');
+      popup.setAttribute('data-text', '(system menu)');
       popup.setAttribute('role', 'menu');
       popup.setAttribute('data-items', key);
       build.items.forEach(function(item) {
@@ -494,6 +548,7 @@ mergeInto(LibraryManager.library, {
         var e = MorvatPage.element('div', 'mv-item');
         e.setAttribute('data-index', item.index);
         e.setAttribute('data-command', item.command);
+        e.setAttribute('data-text', item.text);
         e.setAttribute('role', 'menuitem');
         MorvatPage.setFlag(e, 'disabled', !item.enabled);
         var label = MorvatPage.element('span', 'mv-label');
@@ -546,13 +601,17 @@ mergeInto(LibraryManager.library, {
   // The program waits here, suspended, until morvat_page_wake.
   morvat_page_wait__deps: ['$MorvatPage'],
   morvat_page_wait: function() {
-    return Asyncify.handleSleep(function(wakeUp) { MorvatPage.wakeUp = wakeUp; });
+    return Asyncify.handleSleep(function(wakeUp) {
+      MorvatPage.wakeUp = wakeUp;
+      MorvatPage.setIdle(true);
+    });
   },
 
   // Called from inside the program (a handler of the page's events reporting
   // to it): it may go on only once that handler has returned.
   morvat_page_wake__deps: ['$MorvatPage'],
   morvat_page_wake: function() {
+    MorvatPage.setIdle(false);
     var wakeUp = MorvatPage.wakeUp;
     if (!wakeUp) return;
     MorvatPage.wakeUp = null;

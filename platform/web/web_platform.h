@@ -30,9 +30,9 @@ public:
     void SetControlText(BackendWindow* backendDialog, int controlIndex, const char* text) override;
     void SetControlChecked(BackendWindow* backendDialog, int controlIndex, bool checked) override;
     void SetFocus(BackendWindow* backendWindow, int controlIndex) override;
-    // A page has no window manager: minimising hides the window's body
-    // behind its caption, maximising is refused as a no-op, and there is no
-    // interactive move or resize.
+    // A page has no window manager: minimising folds a window to its
+    // caption, maximising has the main window's picture fill the page's
+    // view, and there is no interactive move or resize.
     void SetPlacement(BackendWindow* backendWindow, WindowPlacement placement) override;
     bool BeginInteractiveMove(BackendWindow* backendWindow, bool size) override;
     DialogBaseUnits DialogUnits(const char* fontName, int pointSize) override;
@@ -72,8 +72,6 @@ struct WebWindow {
     // The first pop-up the core has down (-1: none), to close on a click elsewhere.
     int openPopup = -1;
     bool systemMenuOpen = false;
-    int clientWidth = 0;  // pixels, as made
-    int clientHeight = 0;
 };
 
 inline WebWindow* AsWeb(BackendWindow* window) { return reinterpret_cast<WebWindow*>(window); }
@@ -130,8 +128,8 @@ void morvat_page_create_frame(int window, const char* title, int clientWidth, in
 void morvat_page_add_menu_entry(int window, int index, int depth, int kind, const char* text, int command);
 void morvat_page_create_dialog(int window, int owner, const char* title, int x, int y, int width, int height,
                                int templateId, int captionHeight, double fontPixels, int closeBox, double ratio);
-void morvat_page_add_control(int window, int index, int kind, int id, int style, const char* text, int checked,
-                             int x, int y, int width, int height);
+void morvat_page_add_control(int window, int index, int kind, int id, int style, const char* text, int checked, int x,
+                             int y, int width, int height);
 void morvat_page_set_icon(int window, int index, const std::uint8_t* rgba, int size, int shownSize);
 void morvat_page_destroy_window(int window);
 void morvat_page_show_window(int window, int visible);
@@ -140,13 +138,12 @@ void morvat_page_set_title(int window, const char* title);
 void morvat_page_set_control_text(int window, int index, const char* text);
 void morvat_page_set_control_checked(int window, int index, int checked);
 void morvat_page_set_focus(int window, int index);
-void morvat_page_set_minimized(int window, int minimized);
+void morvat_page_set_placement(int window, int placement);  // as WindowPlacement
 void morvat_page_set_menu_item_look(int window, int entry, const char* text, int radio, int checked);
 void morvat_page_show_menus(int window, int title, const int* open, int openCount, const int* highlighted,
                             int highlightedCount);
 void morvat_page_begin_system_menu(int window, int placeHighlighted, int open);
-void morvat_page_add_system_item(int window, int index, int command, const char* text, int enabled,
-                                 int highlighted);
+void morvat_page_add_system_item(int window, int index, int command, const char* text, int enabled, int highlighted);
 void morvat_page_end_system_menu(int window);
 void morvat_page_measure_font(double pixels, int* averageWidth, int* height);
 void morvat_page_canvas_origin(double* x, double* y);

@@ -3,13 +3,13 @@
 // positions), shown, hidden, greyed and retitled; the controls' texts, marks
 // and the keyboard focus as the core decides them; the font measures the
 // dialog layouts are made from.
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
-
-#include <emscripten/emscripten.h>
 
 #include "platform/web/web_platform.h"
 
@@ -23,9 +23,7 @@ constexpr int PointsPerInch = 72;
 constexpr int LargestIcon = 256;
 
 // An extent in CSS pixels of the page as device pixels, the program's units.
-int DevicePixels(int cssPixels) {
-    return static_cast<int>(std::lround(cssPixels * WebState().pixelRatio));
-}
+int DevicePixels(int cssPixels) { return static_cast<int>(std::lround(cssPixels * WebState().pixelRatio)); }
 
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -105,8 +103,6 @@ BackendWindow* WebBackend::CreateWindow(const WindowDescription& description) {
     window->number = state.nextNumber++;
     window->handle = description.handle;
     window->kind = description.kind;
-    window->clientWidth = std::max(1, description.clientWidth);
-    window->clientHeight = std::max(1, description.clientHeight);
     const double ratio = state.pixelRatio;
     if (description.kind == WindowKind::Frame) {
         window->hasMenu = !description.menu.empty();
@@ -115,8 +111,8 @@ BackendWindow* WebBackend::CreateWindow(const WindowDescription& description) {
                                  window->hasMenu ? WebMenuBarHeight() : 0, ratio);
         for (std::size_t i = 0; i < description.menu.size(); ++i) {
             const MenuEntry& entry = description.menu[i];
-            morvat_page_add_menu_entry(window->number, static_cast<int>(i), entry.depth,
-                                       static_cast<int>(entry.kind), entry.text, static_cast<int>(entry.id));
+            morvat_page_add_menu_entry(window->number, static_cast<int>(i), entry.depth, static_cast<int>(entry.kind),
+                                       entry.text, static_cast<int>(entry.id));
         }
     } else {
         const WebWindow* owner = AsWeb(description.owner);
@@ -130,8 +126,8 @@ BackendWindow* WebBackend::CreateWindow(const WindowDescription& description) {
             window->controls.push_back(control.handle);
             const int index = static_cast<int>(i);
             morvat_page_add_control(window->number, index, static_cast<int>(control.kind), control.id,
-                                    static_cast<int>(control.style), control.text, control.checked ? 1 : 0,
-                                    control.x, control.y, control.width, control.height);
+                                    static_cast<int>(control.style), control.text, control.checked ? 1 : 0, control.x,
+                                    control.y, control.width, control.height);
             if (control.kind == ControlKind::StaticIcon && control.icon != nullptr) {
                 ShowIcon(window->number, index, *control.icon);
             }
@@ -185,23 +181,22 @@ void WebBackend::SetFocus(BackendWindow* backendWindow, int controlIndex) {
 void WebBackend::SetPlacement(BackendWindow* backendWindow, WindowPlacement placement) {
     // The page reports the change back once this call has returned
     // (web_placement_changed), as a window manager would.
-    morvat_page_set_minimized(AsWeb(backendWindow)->number, placement == WindowPlacement::Minimized ? 1 : 0);
+    morvat_page_set_placement(AsWeb(backendWindow)->number, static_cast<int>(placement));
 }
 
-// The page minimised a window (its body folded away behind its caption) or
-// restored it: the core's record follows, and the client area is empty
-// while minimised.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_placement_changed(int number, int minimized) {
+// The page placed a window: minimised (folded to its caption, an empty
+// client area), maximised (the main window's picture filling the page's
+// view) or back to normal. The core's record and the client size follow.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_placement_changed(int number, int placement, int width, int height) {
     const WebWindow* window = FindWebWindow(number);
-    if (window == nullptr) {
+    if (window == nullptr || placement < 0 || placement > static_cast<int>(WindowPlacement::Maximized)) {
         return;
     }
     const HWND handle = window->handle;
-    const int width = minimized != 0 ? 0 : window->clientWidth;
-    const int height = minimized != 0 ? 0 : window->clientHeight;
     const bool frame = window->kind == WindowKind::Frame;
-    ReportInput([handle, minimized, frame, width, height] {
-        PlatformPlacementChanged(handle, minimized != 0 ? WindowPlacement::Minimized : WindowPlacement::Normal);
+    const auto placed = static_cast<WindowPlacement>(placement);
+    ReportInput([handle, placed, frame, width, height] {
+        PlatformPlacementChanged(handle, placed);
         if (frame) {
             PlatformClientResized(handle, width, height);
         }
