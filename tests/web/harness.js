@@ -166,22 +166,34 @@ async function openPage(browser, url, { width = 1280, height = 1000, ratio = 1 }
   return page;
 }
 
-// Waits until the page has drawn what the input sent before this call
-// caused, and the browser has shown it: no new frame for a few animation
-// frames in a row.
+// Waits until the page has done what the input sent before this call
+// caused and the browser shows it: the program waiting again with nothing
+// to do (window.morvatIdle), then one animation frame for the browser to
+// show its last frame, and the program still idle after it. A program that
+// has ended (the page's data-ended) waits no more.
 async function settled(page) {
   await page.evaluate(async () => {
+    const ended = () => document.body.dataset.ended !== undefined;
+    const idleOrEnded = () =>
+      new Promise((resolve) => {
+        const watch = new MutationObserver(() => {
+          if (ended()) done();
+        });
+        const done = () => {
+          watch.disconnect();
+          resolve();
+        };
+        watch.observe(document.body, { attributes: true, attributeFilter: ['data-ended'] });
+        window.morvatWhenIdle().then(done);
+        if (ended()) done();
+      });
     const nextPaint = () => new Promise((r) => requestAnimationFrame(() => r()));
-    let quiet = 0;
-    let frames = window.morvatFrames;
-    while (quiet < 3) {
+    for (;;) {
+      await idleOrEnded();
+      if (ended()) return;
+      const frames = window.morvatFrames;
       await nextPaint();
-      if (window.morvatFrames === frames) {
-        quiet += 1;
-      } else {
-        frames = window.morvatFrames;
-        quiet = 0;
-      }
+      if (window.morvatIdle && window.morvatFrames === frames) return;
     }
   });
 }

@@ -5,68 +5,33 @@
 
 const { settled } = require('./harness');
 
-// The texts as the program has them: the page underlines a mnemonic where
-// the program writes '&' before it, and sets an accelerator apart where the
-// program has a tab. Evaluated in the page.
-function programTexts() {
-  const programText = (element) => {
-    let text = '';
-    for (const node of element.childNodes) {
-      if (node.nodeType === Node.TEXT_NODE) text += node.textContent;
-      else if (node.localName === 'u') text += `&${node.textContent}`;
-      else if (node.classList.contains('mv-accelerator')) text += `\t${node.textContent}`;
-      else text += programText(node);
-    }
-    return text;
-  };
-  const frame = document.querySelector('.mv-window[data-kind="frame"]');
-  window.morvatTestTexts = {
-    frame,
-    programText,
-    titleText: (title) => programText(title),
-    itemText: (item) => programText(item.querySelector('.mv-label') || item),
-    // A pop-up is named by what opened it: its title on the bar or its
-    // item in the pop-up before it.
-    popupOpener: (popup) =>
-      frame.querySelector(`.mv-title[data-entry="${popup.dataset.entry}"]`) ||
-      document.querySelector(`.mv-popup .mv-item[data-entry="${popup.dataset.entry}"]`),
-  };
-}
-
-// What the bar shows: {title, open, highlighted} as the table writes them;
-// the system menu's place and pop-up, which have no text of their own, by
-// the name the table gives them.
+// What the bar shows: {title, open, highlighted} as the table writes them.
+// The page gives each title, item and pop-up the program's own text (with
+// its '&' and tab); the system menu's place, which has none, is named as
+// the table names it.
 async function menuBar(page, systemMenuTitle) {
   await settled(page);
-  await page.evaluate(programTexts);
   return page.evaluate((systemTitle) => {
-    const t = window.morvatTestTexts;
-    if (!t.frame) return null;
-    const highlightedTitle = t.frame.querySelector('.mv-sysplace[data-highlighted], .mv-title[data-highlighted]');
+    const frame = document.querySelector('.mv-window[data-kind="frame"]');
+    if (!frame) return null;
+    const highlightedTitle = frame.querySelector('.mv-sysplace[data-highlighted], .mv-title[data-highlighted]');
     const popups = [...document.querySelectorAll('.mv-popup')];
-    const popupText = (popup) => {
-      if (popup.classList.contains('mv-system-popup')) return systemTitle;
-      const opener = t.popupOpener(popup);
-      if (!opener) return `(a pop-up of entry ${popup.dataset.entry} that nothing opened)`;
-      return opener.classList.contains('mv-title') ? t.titleText(opener) : t.itemText(opener);
-    };
     const innermost = popups[popups.length - 1];
     const item = innermost ? innermost.querySelector('.mv-item[data-highlighted]') : null;
     let title = '';
     if (highlightedTitle) {
-      title = highlightedTitle.classList.contains('mv-sysplace') ? systemTitle : t.titleText(highlightedTitle);
+      title = highlightedTitle.classList.contains('mv-sysplace') ? systemTitle : highlightedTitle.dataset.text;
     }
-    return { title, open: popups.map(popupText), highlighted: item ? t.itemText(item) : '' };
+    return { title, open: popups.map((p) => p.dataset.text), highlighted: item ? item.dataset.text : '' };
   }, systemMenuTitle);
 }
 
 // The selector for the bar's title of that text, as the program has it.
 async function titleSelector(page, text) {
   await settled(page);
-  await page.evaluate(programTexts);
   const entry = await page.evaluate((wanted) => {
-    const t = window.morvatTestTexts;
-    const title = [...t.frame.querySelectorAll('.mv-title')].find((e) => t.titleText(e) === wanted);
+    const title = [...document.querySelectorAll('.mv-window[data-kind="frame"] .mv-title')]
+      .find((e) => e.dataset.text === wanted);
     return title ? title.dataset.entry : null;
   }, text);
   if (entry === null) throw new Error(`the bar has no title ${text}`);
@@ -88,7 +53,7 @@ async function windows(page) {
         template: w.dataset.template || '',
         active: w.dataset.active !== undefined,
         disabled: w.dataset.disabled !== undefined,
-        placed: w.dataset.minimized !== undefined ? 'minimized' : w.dataset.maximized !== undefined ? 'maximized' : 'normal',
+        placed: w.dataset.placed,
       })),
       focus: focused
         ? { template: owner.dataset.template || '', id: focused.dataset.id ? Number(focused.dataset.id) : 0,
