@@ -36,7 +36,7 @@ const table = keyTable();
 const ids = table.ids;
 const SelectorTemplate = '129';
 const AboutTemplate = '103';
-
+const StepCommands = [ids.CommandStep1, ids.CommandStep2, ids.CommandStep5];
 
 // A stroke of the table: a key, or (vk 0) a click on the bar's title.
 async function play(page, key) {
@@ -57,8 +57,6 @@ async function freshPage(ground) {
   return page;
 }
 
-const StepCommands = () => [ids.CommandStep1, ids.CommandStep2, ids.CommandStep5];
-
 describe('menu-bar paths end as on Win32', () => {
   let ground;
   before(async () => {
@@ -75,10 +73,10 @@ describe('menu-bar paths end as on Win32', () => {
         for (const key of path.keys) await play(page, key);
         const bar = await menuBar(page, ids.systemMenuTitle);
         const state = await windows(page);
-        const ended = path.command === ids.CommandExit;
-        if (ended) {
+        if (path.command === ids.CommandExit) {
           assert.strictEqual(state.exitCode, '0', 'the program did not end with exit code 0');
           assert.ok(!frameOf(state), 'the main window is still shown after the program ended');
+          assert.deepStrictEqual(page.errors, []);
           return;
         }
         assert.strictEqual(state.exitCode, undefined, `the program ended (exit code ${state.exitCode})`);
@@ -90,7 +88,7 @@ describe('menu-bar paths end as on Win32', () => {
         assert.strictEqual(onSelectorOk, path.command === ids.CommandTileSelector, "the focus on the selector's OK");
         if (path.command === ids.CommandAbout || path.placed !== 'normal') return;
         // The picture, after one Left more where a step was chosen.
-        const keys = StepCommands().includes(path.command) ? [...path.keys, stroke(VK.Left)] : path.keys;
+        const keys = StepCommands.includes(path.command) ? [...path.keys, stroke(VK.Left)] : path.keys;
         if (keys.length > path.keys.length) await press(page, stroke(VK.Left));
         const browser = await pagePicture(page, `keys ${path.name}`);
         const linux = linuxPicture(`keys ${path.name}`, keys.map(linuxStep));
