@@ -260,6 +260,12 @@ mergeInto(LibraryManager.library, {
   // closing click: it goes to the core as the click it is).
   morvat_page_start__deps: ['$MorvatPage'],
   morvat_page_start: function() {
+    // A maximised main window follows the page's view as it is resized.
+    window.addEventListener('resize', function() {
+      for (var n in MorvatPage.windows) {
+        if (MorvatPage.windows[n].element.hasAttribute('data-maximized')) MorvatPage.place(Number(n), 2);
+      }
+    });
     window.morvatIdle = false;
     window.morvatWhenIdle = function() {
       if (window.morvatIdle) return Promise.resolve();
