@@ -64,8 +64,9 @@ bool ReadInteger(std::string_view text, int* value) {
     if (text.empty() || text.front() == '+') {
         return false;
     }
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, *value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, *value);
     return error == std::errc{} && stop == end;
 }
 

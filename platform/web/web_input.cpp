@@ -223,8 +223,10 @@ EM_BOOL OnPageUp(int /*eventType*/, const EmscriptenMouseEvent* event, void* /*u
     return EM_TRUE;
 }
 
-// Pixels the page scrolls for one notch of a wheel, as Chromium and the
-// desktop's browsers give it; a line is a third of a notch, a page a notch.
+// Pixels the page scrolls for one notch of a wheel, as Chromium on Windows
+// gives it (other systems give other amounts: what is not a whole notch
+// reaches the program as the fine step of a high-resolution wheel); a
+// line is a third of a notch, as browsers count lines, a page a notch.
 constexpr double PixelsPerNotch = 100.0;
 constexpr double LinesPerNotch = 3.0;
 

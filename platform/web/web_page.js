@@ -1,10 +1,10 @@
-// The page's side of the web backend (linked with --js-library): the
-// elements that show the layer's windows, menus, dialogs and controls, the
-// font measures, the program's waits, and the page's address and message
-// line. The core decides everything; these functions only show it, and the
-// mouse on these elements is reported back through the backend's web_*
-// functions. The page's elements and their data attributes are what a test
-// of the page reads (see the README's Browser section).
+// The page's side of the web backend (linked with --js-library, with
+// web_page_menus.js and web_page_wait.js): the elements that show the
+// layer's windows, dialogs and controls, and the font measures. The core
+// decides everything; these functions only show it, and the mouse on these
+// elements is reported back through the backend's web_* functions. The
+// page's elements and their data attributes are what a test of the page
+// reads (see the README's Browser section).
 
 mergeInto(LibraryManager.library, {
   $MorvatPage: {
@@ -168,90 +168,6 @@ mergeInto(LibraryManager.library, {
       }
       MorvatPage.fitDesktop();
       setTimeout(function() { MorvatPage.report('web_placement_changed', number, placement, width, height); }, 0);
-    },
-
-    // ---- Menus ----
-    // The entries of the pop-up at index: those after it one level deeper,
-    // up to the next entry at its own level or above.
-    children: function(record, index) {
-      var menu = record.menu, depth = menu[index].depth, list = [];
-      for (var i = index + 1; i < menu.length && menu[i].depth > depth; ++i) {
-        if (menu[i].depth === depth + 1) list.push(i);
-      }
-      return list;
-    },
-    makePopup: function(record, number, entry) {
-      var popup = MorvatPage.element('div', 'mv-popup');
-      popup.setAttribute('data-entry', entry);
-      popup.setAttribute('data-text', record.menu[entry].text);
-      popup.setAttribute('role', 'menu');
-      MorvatPage.children(record, entry).forEach(function(i) {
-        var source = record.menu[i];
-        if (source.kind === 2) {
-          popup.appendChild(MorvatPage.element('div', 'mv-separator'));
-          return;
-        }
-        var item = MorvatPage.element('div', 'mv-item');
-        item.setAttribute('data-entry', i);
-        item.setAttribute('data-text', source.text);
-        item.setAttribute('role', 'menuitem');
-        if (source.kind === 0) item.setAttribute('data-submenu', '1');
-        else item.setAttribute('data-command', source.command);
-        MorvatPage.setFlag(item, 'checked', source.checked);
-        MorvatPage.setFlag(item, 'radio', source.radio);
-        var label = MorvatPage.element('span', 'mv-label');
-        MorvatPage.fillText(label, source.text, true);
-        item.appendChild(label);
-        item.addEventListener('mouseenter', function() {
-          if (!item.hasAttribute('data-highlighted')) {
-            MorvatPage.report('web_menu_entry_entered', number, i, source.kind === 0 ? 1 : 0);
-          }
-        });
-        item.addEventListener('click', function() {
-          if (source.kind === 1) MorvatPage.report('web_menu_item_chosen', number, source.command);
-        });
-        source.element = item;
-        popup.appendChild(item);
-      });
-      MorvatPage.keepFocus(popup);
-      return popup;
-    },
-    showMenus: function(number, title, open, highlighted) {
-      var record = MorvatPage.windows[number];
-      if (!record || !record.bar) return;
-      var barTitle = open.length ? open[0] : title;
-      record.menu.forEach(function(source, i) {
-        if (source.title) MorvatPage.setFlag(source.title, 'highlighted', i === barTitle);
-      });
-      for (var entry in record.popups) {
-        if (open.indexOf(Number(entry)) < 0) {
-          record.popups[entry].remove();
-          delete record.popups[entry];
-        }
-      }
-      var origin = record.element.getBoundingClientRect();
-      open.forEach(function(entry, level) {
-        var popup = record.popups[entry];
-        if (!popup) {
-          popup = MorvatPage.makePopup(record, number, entry);
-          record.popups[entry] = popup;
-          record.element.appendChild(popup);
-          var anchor = level === 0 ? record.menu[entry].title : record.menu[entry].element;
-          var rect = anchor ? anchor.getBoundingClientRect() : origin;
-          if (level === 0) {
-            popup.style.left = (rect.left - origin.left) + 'px';
-            popup.style.top = (rect.bottom - origin.top) + 'px';
-          } else {
-            popup.style.left = (rect.right - origin.left - 2) + 'px';
-            popup.style.top = (rect.top - origin.top - 3) + 'px';
-          }
-        }
-        var lit = level < highlighted.length ? highlighted[level] : -1;
-        MorvatPage.children(record, entry).forEach(function(i) {
-          var e = record.menu[i].element;
-          if (e) MorvatPage.setFlag(e, 'highlighted', i === lit);
-        });
-      });
     }
   },
 
@@ -260,6 +176,12 @@ mergeInto(LibraryManager.library, {
   // closing click: it goes to the core as the click it is).
   morvat_page_start__deps: ['$MorvatPage'],
   morvat_page_start: function() {
+    // A maximised main window follows the page's view as it is resized.
+    window.addEventListener('resize', function() {
+      for (var n in MorvatPage.windows) {
+        if (MorvatPage.windows[n].element.hasAttribute('data-maximized')) MorvatPage.place(Number(n), 2);
+      }
+    });
     window.morvatIdle = false;
     window.morvatWhenIdle = function() {
       if (window.morvatIdle) return Promise.resolve();
@@ -308,27 +230,6 @@ mergeInto(LibraryManager.library, {
     MorvatPage.desktop().appendChild(e);
   },
 
-  morvat_page_add_menu_entry__deps: ['$MorvatPage'],
-  morvat_page_add_menu_entry: function(number, index, depth, kind, text, command) {
-    var record = MorvatPage.windows[number];
-    var source = {depth: depth, kind: kind, text: text ? UTF8ToString(text) : '', command: command,
-                  checked: false, radio: false};
-    record.menu[index] = source;
-    if (depth !== 0 || kind === 2 || !record.bar) return;
-    var t = MorvatPage.element('span', 'mv-title');
-    t.setAttribute('data-entry', index);
-    t.setAttribute('data-text', source.text);
-    t.setAttribute('role', 'menuitem');
-    MorvatPage.fillText(t, source.text, true);
-    t.addEventListener('mousedown', function(event) {
-      if (event.button !== 0) return;
-      if (kind === 1) MorvatPage.report('web_menu_item_chosen', number, command);
-      else MorvatPage.report('web_menu_title_clicked', number, index);
-    });
-    t.addEventListener('mouseenter', function() { MorvatPage.report('web_menu_title_entered', number, index); });
-    source.title = t;
-    record.bar.appendChild(t);
-  },
 
   morvat_page_create_dialog__deps: ['$MorvatPage'],
   morvat_page_create_dialog: function(number, owner, title, x, y, width, height, template, captionHeight,
@@ -488,91 +389,6 @@ mergeInto(LibraryManager.library, {
   morvat_page_set_placement__deps: ['$MorvatPage'],
   morvat_page_set_placement: function(number, placement) { MorvatPage.place(number, placement); },
 
-  morvat_page_set_menu_item_look__deps: ['$MorvatPage'],
-  morvat_page_set_menu_item_look: function(number, entry, text, radio, checked) {
-    var source = MorvatPage.windows[number].menu[entry];
-    if (!source) return;
-    if (text) source.text = UTF8ToString(text);
-    source.radio = radio !== 0;
-    source.checked = checked !== 0;
-    if (source.element) {
-      source.element.setAttribute('data-text', source.text);
-      MorvatPage.fillText(source.element.firstChild, source.text, true);
-      MorvatPage.setFlag(source.element, 'radio', source.radio);
-      MorvatPage.setFlag(source.element, 'checked', source.checked);
-    }
-  },
-
-  morvat_page_show_menus__deps: ['$MorvatPage'],
-  morvat_page_show_menus: function(number, title, open, openCount, highlighted, highlightedCount) {
-    var o = Array.from(HEAP32.subarray(open >> 2, (open >> 2) + openCount));
-    var h = Array.from(HEAP32.subarray(highlighted >> 2, (highlighted >> 2) + highlightedCount));
-    MorvatPage.showMenus(number, title, o, h);
-  },
-
-  morvat_page_begin_system_menu__deps: ['$MorvatPage'],
-  morvat_page_begin_system_menu: function(number, placeHighlighted, open) {
-    MorvatPage.systemBuild = {number: number, place: placeHighlighted !== 0, open: open !== 0, items: []};
-  },
-
-  morvat_page_add_system_item__deps: ['$MorvatPage'],
-  morvat_page_add_system_item: function(number, index, command, text, enabled, highlighted) {
-    MorvatPage.systemBuild.items.push({index: index, command: command, text: UTF8ToString(text),
-                                       enabled: enabled !== 0, highlighted: highlighted !== 0});
-  },
-
-  morvat_page_end_system_menu__deps: ['$MorvatPage'],
-  morvat_page_end_system_menu: function(number) {
-    var build = MorvatPage.systemBuild;
-    var record = MorvatPage.windows[number];
-    MorvatPage.systemBuild = null;
-    if (!record) return;
-    MorvatPage.setFlag(record.place, 'highlighted', build.place);
-    var popup = record.systemPopup;
-    var key = build.items.map(function(item) { return item.command + ':' + item.enabled; }).join(',');
-    if (popup && (!build.open || popup.getAttribute('data-items') !== key)) {
-      popup.remove();
-      popup = record.systemPopup = null;
-    }
-    if (!build.open) return;
-    if (!popup) {
-      popup = MorvatPage.element('div', 'mv-popup mv-system-popup');
-      popup.setAttribute('data-text', '(system menu)');
-      popup.setAttribute('role', 'menu');
-      popup.setAttribute('data-items', key);
-      build.items.forEach(function(item) {
-        if (item.command === 0) {
-          popup.appendChild(MorvatPage.element('div', 'mv-separator'));
-          return;
-        }
-        var e = MorvatPage.element('div', 'mv-item');
-        e.setAttribute('data-index', item.index);
-        e.setAttribute('data-command', item.command);
-        e.setAttribute('data-text', item.text);
-        e.setAttribute('role', 'menuitem');
-        MorvatPage.setFlag(e, 'disabled', !item.enabled);
-        var label = MorvatPage.element('span', 'mv-label');
-        MorvatPage.fillText(label, item.text, true);
-        e.appendChild(label);
-        e.addEventListener('mouseenter', function() {
-          if (!e.hasAttribute('data-highlighted')) MorvatPage.report('web_system_item_entered', number, item.index);
-        });
-        e.addEventListener('click', function() { MorvatPage.report('web_system_item_chosen', number, item.command); });
-        popup.appendChild(e);
-      });
-      MorvatPage.keepFocus(popup);
-      popup.style.left = '0px';
-      popup.style.top = MorvatPage.css(record, record.captionHeight);
-      record.element.appendChild(popup);
-      record.systemPopup = popup;
-    }
-    var lit = {};
-    build.items.forEach(function(item) { lit[item.index] = item.highlighted; });
-    var items = popup.querySelectorAll('.mv-item');
-    for (var i = 0; i < items.length; ++i) {
-      MorvatPage.setFlag(items[i], 'highlighted', lit[Number(items[i].getAttribute('data-index'))]);
-    }
-  },
 
   morvat_page_measure_font: function(pixels, averageWidth, height) {
     var g = document.createElement('canvas').getContext('2d');
@@ -596,92 +412,5 @@ mergeInto(LibraryManager.library, {
       document.body.setAttribute('data-ready', '1');
       if (window.morvatReadyResolve) window.morvatReadyResolve();
     }
-  },
-
-  // The program waits here, suspended, until morvat_page_wake.
-  morvat_page_wait__deps: ['$MorvatPage'],
-  morvat_page_wait: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      MorvatPage.wakeUp = wakeUp;
-      MorvatPage.setIdle(true);
-    });
-  },
-
-  // Called from inside the program (a handler of the page's events reporting
-  // to it): it may go on only once that handler has returned.
-  morvat_page_wake__deps: ['$MorvatPage'],
-  morvat_page_wake: function() {
-    MorvatPage.setIdle(false);
-    var wakeUp = MorvatPage.wakeUp;
-    if (!wakeUp) return;
-    MorvatPage.wakeUp = null;
-    Promise.resolve().then(function() { wakeUp(); });
-  },
-
-  morvat_page_message_box__deps: ['$MorvatPage'],
-  morvat_page_message_box: function(text, caption) {
-    var message = UTF8ToString(text), title = UTF8ToString(caption);
-    return Asyncify.handleSleep(function(wakeUp) {
-      var shade = MorvatPage.element('div', 'mv-modal');
-      var box = MorvatPage.element('div', 'mv-window mv-messagebox');
-      box.setAttribute('data-kind', 'messagebox');
-      var bar = MorvatPage.element('div', 'mv-caption');
-      var t = MorvatPage.element('span', 'mv-caption-text');
-      t.textContent = title;
-      bar.appendChild(t);
-      var body = MorvatPage.element('div', 'mv-message-text');
-      body.textContent = message;
-      var ok = MorvatPage.element('button', 'mv-control');
-      ok.type = 'button';
-      ok.textContent = 'OK';
-      ok.setAttribute('data-kind', 'default');
-      ok.setAttribute('data-focus', '1');
-      box.appendChild(bar);
-      box.appendChild(body);
-      box.appendChild(ok);
-      shade.appendChild(box);
-      document.body.appendChild(shade);
-      var done = false;
-      function dismiss() {
-        if (done) return;
-        done = true;
-        document.removeEventListener('keydown', onKey, true);
-        shade.remove();
-        setTimeout(function() { wakeUp(0); }, 0);
-      }
-      function onKey(event) {
-        if (event.key === 'Enter' || event.key === 'Escape' || event.key === ' ') {
-          event.preventDefault();
-          event.stopImmediatePropagation();
-          dismiss();
-        }
-      }
-      ok.addEventListener('click', dismiss);
-      document.addEventListener('keydown', onKey, true);
-    });
-  },
-
-  morvat_page_read_address: function(buffer, size) {
-    var fragment = location.hash.length > 1 ? location.hash.substring(1) : '';
-    stringToUTF8(fragment, buffer, size);
-    return lengthBytesUTF8(fragment);
-  },
-
-  morvat_page_replace_address: function(fragment) {
-    var text = UTF8ToString(fragment);
-    var url = location.pathname + location.search + (text ? '#' + text : '');
-    if (location.pathname + location.search + location.hash !== url) history.replaceState(history.state, '', url);
-  },
-
-  morvat_page_show_message: function(text) {
-    var e = document.getElementById('morvat-message');
-    e.textContent = UTF8ToString(text);
-    e.hidden = !e.textContent;
-  },
-
-  morvat_page_program_ended: function(exitCode) {
-    var e = document.getElementById('morvat-ended');
-    e.hidden = false;
-    document.body.setAttribute('data-ended', String(exitCode));
   }
 });

@@ -1,7 +1,8 @@
 // The inside of the web backend, shared by its files: the table the core
 // calls (each entry defined in the file of its area), a window's record,
-// the state kept between calls, and the page's own functions (web_page.js)
-// that put the layer's state into the page's elements.
+// the state kept between calls, and the page's own functions (the
+// web_page*.js libraries) that put the layer's state into the page's
+// elements.
 //
 //   web_start.cpp           start, stop, the page's address and messages
 //   web_window.cpp          windows, dialogs and their controls, focus
@@ -11,6 +12,9 @@
 //   web_gl.cpp              the canvas's WebGL context
 //   web_fixed_function.cpp  the OpenGL 1.1 and GLU calls WebGL lacks
 //   web_gl_draw.cpp         the WebGL that draws them
+//   web_page.js             the page's windows, dialogs, controls, font measures
+//   web_page_menus.js       the page's menu bar, pop-ups and system menu
+//   web_page_wait.js        the page's waits, message box, address and messages
 #pragma once
 
 #include <cstdint>
@@ -119,7 +123,7 @@ int WebMenuBarHeight();
 // web_input.cpp: the html5 event handlers, registered once at start.
 bool StartWebInput();
 
-// ---- The page's side (web_page.js) ------------------------------------------
+// ---- The page's side (web_page*.js) -----------------------------------------
 extern "C" {
 void morvat_page_start();
 double morvat_page_pixel_ratio();

@@ -100,7 +100,7 @@ TEST(PageAddress, ABadPartRefusesTheWholeAddressAndSaysWhichPartAndWhy) {
     for (const BadAddress& bad : BadAddresses) {
         SCOPED_TRACE(bad.fragment);
         // Good parts before the bad one are refused with it.
-        const AddressReading reading = ReadPageAddress(std::string("preset=3&lon=10&") + bad.fragment);
+        const AddressReading reading = ReadPageAddress(std::string("yaw=4&") + bad.fragment);
         EXPECT_EQ(reading.problem, bad.line);
         EXPECT_EQ(WritePageAddress(reading.address), "");
     }
