@@ -194,6 +194,7 @@ bool IsSelectorTabStop(int control) {
 void MoveAmongTabStops(SessionModel& m, bool backwards) {
     static const std::vector<SelectorControlModel> controls = SelectorTemplate();
     const int count = static_cast<int>(controls.size());
+    if (count == 0) return;
     int current = -1;
     if (FocusInSelector(m)) {
         for (int i = 0; i < count; ++i)
@@ -232,6 +233,7 @@ void MoveWithinGroup(SessionModel& m, bool backwards) {
     if (!FocusInSelector(m)) return;
     static const std::vector<SelectorControlModel> controls = SelectorTemplate();
     const int count = static_cast<int>(controls.size());
+    if (count == 0) return;
     const auto at = [count](int i) { return static_cast<std::size_t>(((i % count) + count) % count); };
     int current = 0;
     for (int i = 0; i < count; ++i)
