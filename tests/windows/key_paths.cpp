@@ -268,7 +268,7 @@ struct Run {
     const std::vector<KeyStroke>* keys = nullptr;
     std::size_t next = 0;
     int keyMessagesSent = 0;
-    int idleTicks = 0;
+    DWORD lastKeyAt = 0;  // GetTickCount when the path began or its last key went in
     bool done = false;
     std::string trouble;
     // Reads what the path left while it is still up: the menus go away
@@ -278,19 +278,29 @@ struct Run {
 Run run;
 
 constexpr UINT TickMs = 20;
-// A path whose keys are not taken within this many ticks has lost them.
-constexpr int GiveUpTicks = 500;
+// A path whose keys are not all taken this long after the last went in has
+// lost them: it fails, rather than hanging the run.
+constexpr DWORD GiveUpMs = 10000;
 
 void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD) {
     if (run.done) return;
-    if (++run.idleTicks > GiveUpTicks) {
+    if (GetTickCount() - run.lastKeyAt > GiveUpMs) {
         run.trouble = "the keys were not all taken from the queue (" + std::to_string(keyMessagesTaken) + " of " +
                       std::to_string(run.keyMessagesSent) + ")";
         run.done = true;
         EndMenu();
         return;
     }
-    if (HIWORD(GetQueueStatus(QS_ALLINPUT)) != 0 || keyMessagesTaken < run.keyMessagesSent) return;
+    // Input, posted or sent messages still to come: later. The menus' loop
+    // says it is idle only once each time it runs dry, and what wakes it
+    // then may not be a key (a repaint, the window system's own events):
+    // a message of no meaning wakes it, so that this comes back.
+    if (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) != 0 ||
+        keyMessagesTaken < run.keyMessagesSent) {
+        Sleep(1);
+        PostMessageW(run.frame, WM_NULL, 0, 0);
+        return;
+    }
     if (run.next == 0 && (GetForegroundWindow() != run.frame || GetFocus() != run.firstFocus)) {
         SetForegroundWindow(run.frame);
         SetFocus(run.firstFocus);
@@ -300,7 +310,7 @@ void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD) {
         const int messages = Send(run.frame, (*run.keys)[run.next++]);
         if (messages < 0) run.trouble = "a title to click is not on the bar";
         run.keyMessagesSent += messages < 0 ? 0 : messages;
-        run.idleTicks = 0;
+        run.lastKeyAt = GetTickCount();
         return;
     }
     run.atEnd();
@@ -315,7 +325,7 @@ void Play(const std::vector<KeyStroke>& keys) {
     run.keys = &keys;
     run.next = 0;
     run.keyMessagesSent = 0;
-    run.idleTicks = 0;
+    run.lastKeyAt = GetTickCount();
     run.done = false;
     run.trouble.clear();
     const UINT_PTR timer = SetTimer(run.frame, 1, TickMs, Step);
