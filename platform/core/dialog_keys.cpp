@@ -41,17 +41,17 @@ void MoveAmongTabStops(Window& dialog, bool backwards) {
     }
 }
 
-// Whether the arrows may take the focus to a control: shown, enabled, and
-// one that takes the focus at all (not a label or a group box).
-bool TakesArrowFocus(Window& control) {
-    if (!control.visible || !control.enabled) return false;
-    return (SendMessageA(control.handle, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
-}
+// Whether the arrows may take the focus to a control: shown and enabled.
+// A group box inside a group takes it too, showing nothing, as on Windows:
+// the template decides by where it puts WS_GROUP.
+bool TakesArrowFocus(const Window& control) { return control.visible && control.enabled; }
 
 // Up and Left go to the previous control of the focused one's group, Down
-// and Right to the next, round the group. A group runs from a control
-// with WS_GROUP (or the first control) to the control before the next one
-// with WS_GROUP, in template order; tab stops play no part in it.
+// and Right to the next, round the group. A group runs from a control with
+// WS_GROUP to the control before the next one with WS_GROUP, in template
+// order and round the end of the template as Windows runs it: controls
+// before the first WS_GROUP belong to the last control's group. Tab stops
+// play no part in it.
 void MoveWithinGroup(Window& dialog, HWND focused, bool backwards) {
     const std::vector<HWND>& controls = dialog.controls;
     const int count = static_cast<int>(controls.size());
@@ -59,18 +59,21 @@ void MoveWithinGroup(Window& dialog, HWND focused, bool backwards) {
     for (int i = 0; i < count; ++i)
         if (controls[static_cast<std::size_t>(i)] == focused) current = i;
     if (current < 0) return;
-    const auto startsGroup = [&controls](int i) {
-        const Window* control = FindWindowObject(controls[static_cast<std::size_t>(i)]);
+    const auto at = [count](int i) { return ((i % count) + count) % count; };
+    const auto startsGroup = [&controls, &at](int i) {
+        const Window* control = FindWindowObject(controls[static_cast<std::size_t>(at(i))]);
         return control != nullptr && (control->style & WS_GROUP) != 0;
     };
+    // The group's first control and its size, counted round the end.
     int first = current;
-    while (first > 0 && !startsGroup(first)) --first;
-    int end = current + 1;
-    while (end < count && !startsGroup(end)) ++end;
-    const int size = end - first;
+    while (first > current - count + 1 && !startsGroup(first)) --first;
+    if (!startsGroup(first)) first = 0;  // no group marked at all: one group
+    int size = 1;
+    while (size < count && !startsGroup(first + size)) ++size;
+    const int offset = at(current - first);
     const int step = backwards ? -1 : 1;
     for (int n = 1; n < size; ++n) {
-        const int i = first + ((current - first + step * n) % size + size) % size;
+        const int i = at(first + ((offset + step * n) % size + size) % size);
         Window* candidate = FindWindowObject(controls[static_cast<std::size_t>(i)]);
         if (candidate != nullptr && TakesArrowFocus(*candidate)) {
             SetFocus(candidate->handle);
@@ -128,8 +131,15 @@ BOOL IsDialogMessageA(HWND dialog, MSG* msg) {
             }
             case VK_SPACE: {
                 Window* focus = FindWindowObject(Core().focus);
-                if ((msg->lParam & PreviousKeyStateBit) == 0 && focus != nullptr && focus->type == WindowType::Control &&
-                    focus->owner == dialog)
+                if ((msg->lParam & PreviousKeyStateBit) != 0 || focus == nullptr ||
+                    focus->type != WindowType::Control || focus->owner != dialog)
+                    return TRUE;
+                // A group box the arrows brought the focus to is a button to
+                // the key, as on Windows: the dialog hears it clicked.
+                if (focus->controlKind == ControlKind::GroupBox)
+                    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(focus->controlId), BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(focus->handle));
+                else
                     SendMessageA(focus->handle, BM_CLICK, 0, 0);
                 return TRUE;
             }

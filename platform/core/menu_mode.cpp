@@ -138,6 +138,8 @@ void Choose(HWND window, const MenuItem& item) {
 }
 
 // Enter, or the mnemonic of an entry: an item is chosen, a pop-up opens.
+// A greyed item chooses nothing, and yet ends the walk as a choice does:
+// the menus go and menu mode with them.
 void Activate(const Menu& menu, int entry) {
     const MenuItem& item = Entry(menu, entry);
     if (item.kind == MenuEntryKind::Popup) {
@@ -146,7 +148,9 @@ void Activate(const Menu& menu, int entry) {
         else
             OpenBelow(menu, entry, true);
         ShowTracking();
-    } else if (item.kind == MenuEntryKind::Item && (item.state & MFS_DISABLED) == 0) {
+    } else if (item.kind == MenuEntryKind::Item && (item.state & MFS_DISABLED) != 0) {
+        EndMenuTracking();
+    } else if (item.kind == MenuEntryKind::Item) {
         Choose(Tracking().window, item);
     }
 }

@@ -11,9 +11,9 @@
 // The window's system menu is a place of the bar of its own, left of the
 // first title: Left from the first title and Right from the last reach it,
 // and from it the bar goes on at the other end. Alt+Space drops it down from
-// anywhere, its first item highlighted. It is walked as a title's menu, but
-// a greyed item is highlighted and never chosen (neither by Enter nor by its
-// letter), and its items reach the window as WM_SYSCOMMAND.
+// anywhere, its first item highlighted. It is walked as a title's menu, and
+// its items reach the window as WM_SYSCOMMAND. A greyed item is highlighted
+// and never chosen: Enter or its letter ends the menus instead.
 #include <cctype>
 #include <string>
 #include <vector>
@@ -122,7 +122,10 @@ void Activate(SessionModel& m, int item, std::vector<MenuChoice>* chosen) {
         m.menu.highlighted.push_back(Step(entry, -1, 1));
         return;
     }
-    if (entry.greyed) return;
+    if (entry.greyed) {
+        EndMenus(m);
+        return;
+    }
     const bool system = m.menu.open.front() == SystemPlace;
     EndMenus(m);
     chosen->push_back(MenuChoice{entry.command, system});

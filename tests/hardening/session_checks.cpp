@@ -56,11 +56,21 @@ std::string Describe(HWND window) {
     return text.str();
 }
 
+// A group box of the selector by its caption; it has no id of its own.
+HWND SelectorGroupBox(const char* caption) {
+    const HWND focus = HeadlessFocus();
+    if (focus != nullptr && GetParent(focus) == Selector() && HeadlessWindowText(focus) == caption) return focus;
+    return nullptr;  // shown as "none": the focus is elsewhere
+}
+
 HWND ExpectedFocus(const SessionModel& m) {
     switch (m.focus.kind) {
         case FocusKind::None: return nullptr;
         case FocusKind::Main: return Viewer();
-        case FocusKind::SelectorControl: return GetDlgItem(Selector(), m.focus.control);
+        case FocusKind::SelectorControl:
+            if (m.focus.control == TilesGroupBoxInModel) return SelectorGroupBox("Tiles");
+            if (m.focus.control == PresetsGroupBoxInModel) return SelectorGroupBox("Icosahedra");
+            return GetDlgItem(Selector(), m.focus.control);
         case FocusKind::AboutOk: return GetDlgItem(AboutBox(), IDOK);
     }
     return nullptr;

@@ -175,50 +175,76 @@ void CloseAbout(SessionModel& m) {
     m.focus = stillThere ? before : FocusModel{};
 }
 
-// The selector's tab stops in template order: "OK", the tile boxes, the
-// preset buttons.
-int SelectorTabStopCount() { return 1 + TileCount + PresetCount; }
+// The selector's controls in template order (below).
+struct SelectorControlModel {
+    int control;
+    bool startsGroup;
+};
+std::vector<SelectorControlModel> SelectorTemplate();
 
-int SelectorTabStop(int index) {
-    if (index == 0) return IDOK;
-    if (index <= TileCount) return FirstTileBox + index - 1;
-    return FirstPresetButton + index - 1 - TileCount;
+// The selector's tab stops: "OK", the tile boxes, the preset buttons.
+bool IsSelectorTabStop(int control) {
+    return control == IDOK || (control >= FirstTileBox && control < FirstTileBox + TileCount) ||
+           (control >= FirstPresetButton && control < FirstPresetButton + PresetCount);
 }
 
+// Tab goes to the next tab stop in template order, round the end; from a
+// control that is none (a group box or a field the arrows reached), to the
+// next after it.
 void MoveAmongTabStops(SessionModel& m, bool backwards) {
-    const int count = SelectorTabStopCount();
+    static const std::vector<SelectorControlModel> controls = SelectorTemplate();
+    const int count = static_cast<int>(controls.size());
+    if (count == 0) return;
     int current = -1;
     if (FocusInSelector(m)) {
         for (int i = 0; i < count; ++i)
-            if (SelectorTabStop(i) == m.focus.control) current = i;
+            if (controls[static_cast<std::size_t>(i)].control == m.focus.control) current = i;
     }
-    int next = 0;
-    if (current < 0) {
-        next = backwards ? count - 1 : 0;
-    } else {
-        next = (current + (backwards ? count - 1 : 1)) % count;
+    if (current < 0) current = backwards ? 0 : count - 1;
+    for (int n = 1; n <= count; ++n) {
+        const int i = ((current + (backwards ? -n : n)) % count + count) % count;
+        const int control = controls[static_cast<std::size_t>(i)].control;
+        if (IsSelectorTabStop(control)) {
+            m.focus = SelectorFocus(m, control);
+            return;
+        }
     }
-    m.focus = SelectorFocus(m, SelectorTabStop(next));
 }
 
-// The arrows move the focus within the focused control's group: from a
-// control that starts one (WS_GROUP) up to the next that does, round at
-// either end, past the group boxes, which take no focus. "OK" and the tile
-// group box after it start the template and form a group; each tile box
-// starts one of its own; the last box's group runs on over the presets'
-// group box and all the presets, none of which starts a group.
+// The selector's controls in template order, the two group boxes (which
+// share the id -1) under the model's own names, and whether each starts a
+// group (WS_GROUP): OK and the tiles' group box start the template, but no
+// group begins before them, so they belong to the last control's group, the
+// clip field's; each tile box starts one of its own; the last box's group
+// runs on over the presets' group box and all the presets, none of which
+// starts a group; each view-number field starts one.
+std::vector<SelectorControlModel> SelectorTemplate() {
+    std::vector<SelectorControlModel> controls = {{IDOK, false}, {TilesGroupBoxInModel, false}};
+    for (int tile = 0; tile < TileCount; ++tile) controls.push_back({FirstTileBox + tile, true});
+    controls.push_back({PresetsGroupBoxInModel, false});
+    for (int k = 0; k < PresetCount; ++k) controls.push_back({FirstPresetButton + k, false});
+    for (int field = PresetLabelField; field <= ClipField; ++field) controls.push_back({field, true});
+    return controls;
+}
+
+// The arrows move the focus within the focused control's group, round its
+// ends, to every control of it: group boxes and fields too.
 void MoveWithinGroup(SessionModel& m, bool backwards) {
     if (!FocusInSelector(m)) return;
-    const int lastBox = FirstTileBox + TileCount - 1;
-    const int control = m.focus.control;
-    const bool inLastGroup =
-        control == lastBox || (control >= FirstPresetButton && control < FirstPresetButton + PresetCount);
-    if (!inLastGroup) return;  // a group of one
-    // The last box, then the presets, in template order.
-    const int members = 1 + PresetCount;
-    const int at = control == lastBox ? 0 : 1 + control - FirstPresetButton;
-    const int next = (at + (backwards ? members - 1 : 1)) % members;
-    m.focus = SelectorFocus(m, next == 0 ? lastBox : FirstPresetButton + next - 1);
+    static const std::vector<SelectorControlModel> controls = SelectorTemplate();
+    const int count = static_cast<int>(controls.size());
+    if (count == 0) return;
+    const auto at = [count](int i) { return static_cast<std::size_t>(((i % count) + count) % count); };
+    int current = 0;
+    for (int i = 0; i < count; ++i)
+        if (controls[at(i)].control == m.focus.control) current = i;
+    int first = current;
+    while (!controls[at(first)].startsGroup) --first;
+    int size = 1;
+    while (size < count && !controls[at(first + size)].startsGroup) ++size;
+    const int offset = current - first;
+    const int next = first + (offset + (backwards ? size - 1 : 1)) % size;
+    m.focus = SelectorFocus(m, controls[at(next)].control);
 }
 
 bool IsLetter(WORD vk) { return vk >= 'A' && vk <= 'Z'; }

@@ -15,6 +15,10 @@
 
 enum class FocusKind { None, Main, SelectorControl, AboutOk };
 
+// The selector's two group boxes share the id -1: the model names them apart.
+inline constexpr int TilesGroupBoxInModel = -2;
+inline constexpr int PresetsGroupBoxInModel = -3;
+
 struct FocusModel {
     FocusKind kind = FocusKind::Main;
     int control = 0;       // the selector control, for SelectorControl

@@ -311,7 +311,13 @@ TEST_F(DialogActivation, ArrowsMoveWithinTheSelectorsGroups) {
             HeadlessPressKey(key.vk, key.text.c_str(), key.modifiers);
             RunLoop(&selector, nullptr);
         }
-        EXPECT_EQ(HeadlessFocus(), GetDlgItem(selector, path.focus)) << GetDlgCtrlIdOf(HeadlessFocus(), selector);
+        if (path.focusCaption == nullptr) {
+            EXPECT_EQ(HeadlessFocus(), GetDlgItem(selector, path.focus)) << GetDlgCtrlIdOf(HeadlessFocus(), selector);
+        } else {
+            EXPECT_EQ(GetParent(HeadlessFocus()), selector);
+            EXPECT_EQ(HeadlessWindowText(HeadlessFocus()), path.focusCaption)
+                << GetDlgCtrlIdOf(HeadlessFocus(), selector);
+        }
         EXPECT_EQ(Commands, path.commands);
         DestroyWindow(selector);
     }

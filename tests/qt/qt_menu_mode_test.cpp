@@ -1,11 +1,14 @@
-// The keyboard paths through the viewer's menu bar on the Qt backend, read
-// from the widgets a person sees: the title the bar highlights, the menus
-// Qt shows and the item each highlights, the command the window got and the
-// keys that reached it. A process of its own: it registers the viewer's menu.
+// The keyboard paths through the viewer's menu bar and through the tile
+// selector's controls on the Qt backend, read from the widgets a person
+// sees: the title the bar highlights, the menus Qt shows and the item each
+// highlights, the control that shows the focus, the command the window got
+// and the keys that reached it. A process of its own: it registers the
+// viewer's menu and the selector's template.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +25,7 @@
 namespace {
 
 const ResourceModule ViewerMenuModule = {{}, {&MorvatMenu, 1}, {}, {}, {}};
+const ResourceModule SelectorModule = {{}, {}, {}, {&MorvatDialogs[1], 1}, {}};
 
 HWND CreateMenuFrame() {
     static HINSTANCE menus = nullptr;
@@ -54,7 +58,7 @@ Qt::Key QtKeyOf(WORD vk) {
         case VK_ESCAPE: return Qt::Key_Escape;
         case VK_F10: return Qt::Key_F10;
         case VK_SPACE: return Qt::Key_Space;
-        case VK_TAB: return Qt::Key_Tab;
+        case VK_TAB: return Qt::Key_Tab;  // Shift+Tab: Type sends Qt's Backtab
         case VK_MENU: return Qt::Key_Alt;
         default: return Qt::Key_unknown;
     }
@@ -117,7 +121,7 @@ std::vector<UINT> Commands(HWND frame) {
 
 // A key as the person types it: to the menu that has the keyboard while one
 // is down, else to the active window.
-void Type(HWND frame, const KeyStroke& key) {
+void Type(HWND frame, const KeyStroke& key, HWND dialog = nullptr) {
     if (key.vk == 0) {
         // A click on the bar's title of that text.
         auto* bar = TopWidgetOf(frame)->findChild<LayerMenuBar*>();
@@ -128,12 +132,17 @@ void Type(HWND frame, const KeyStroke& key) {
         return;
     }
     QWidget* target = QApplication::activePopupWidget();
-    if (target == nullptr) target = TopWidgetOf(frame);
+    if (target == nullptr) target = QApplication::focusWidget();
+    if (target == nullptr) target = TopWidgetOf(dialog != nullptr ? dialog : frame);
     Qt::KeyboardModifiers modifiers = (key.modifiers & keys::Alt) != 0 ? Qt::AltModifier : Qt::NoModifier;
     if ((key.modifiers & 1) != 0) modifiers |= Qt::ShiftModifier;  // InputShift
-    QTest::sendKeyEvent(QTest::Press, target, QtKeyOf(key.vk), QString::fromStdString(key.text), modifiers);
-    QTest::sendKeyEvent(QTest::Release, target, QtKeyOf(key.vk), QString::fromStdString(key.text), modifiers);
-    PumpQueued(frame);
+    // Shift+Tab arrives from the X server as Qt's Backtab, with no text.
+    const bool backtab = key.vk == VK_TAB && (modifiers & Qt::ShiftModifier) != 0;
+    const Qt::Key qtKey = backtab ? Qt::Key_Backtab : QtKeyOf(key.vk);
+    const QString text = backtab ? QString() : QString::fromStdString(key.text);
+    QTest::sendKeyEvent(QTest::Press, target, qtKey, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, target, qtKey, text, modifiers);
+    PumpQueued(frame, dialog);
 }
 
 TEST(QtMenuMode, KeyPathsEndAsOnWin32) {
@@ -186,6 +195,76 @@ TEST(QtMenuMode, MenuModeHighlightsTheTitleOnTheScreen) {
     EXPECT_NE(idle, highlighted);
     Type(frame, keys::Plain(VK_F10));
     EXPECT_EQ(bar->grab(first).toImage(), idle) << "leaving menu mode takes the highlight away";
+    DestroyWindow(frame);
+}
+
+// The tile selector's controls: the widget that shows the focus at the end of
+// each path, and the commands the dialog procedure got.
+std::vector<int>& SelectorCommands() {
+    static std::vector<int> commands;
+    return commands;
+}
+
+INT_PTR CALLBACK SelectorProc(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_COMMAND) SelectorCommands().push_back(LOWORD(wParam));
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
+// The control whose widget Qt shows with the focus, or null.
+HWND FocusShown(HWND dialog) {
+    const QtWindow* window = FindLayerWindow(TopWidgetOf(dialog));
+    const QWidget* focus = TopWidgetOf(dialog)->focusWidget();
+    if (window == nullptr || focus == nullptr) return nullptr;
+    if (!focus->hasFocus()) return nullptr;  // its window is not the active one: no frame drawn
+    for (const QtControl& control : window->controls)
+        if (control.widget == focus) return control.handle;
+    return nullptr;
+}
+
+TEST(QtMenuMode, SelectorKeyPathsEndAsOnWin32) {
+    START_QT_OR_SKIP();
+    const HINSTANCE selectorModule = RegisterResourceModule(&SelectorModule);
+    ASSERT_NE(selectorModule, nullptr);
+    const HWND frame = CreateMenuFrame();
+    ASSERT_NE(frame, nullptr);
+    ShowWindow(frame, SW_SHOWNORMAL);
+    SetFocus(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(TopWidgetOf(frame)));
+    for (const DialogKeyPath& path : SelectorKeyPaths()) {
+        SCOPED_TRACE(path.name);
+        const HWND selector =
+            CreateDialogParamA(selectorModule, MAKEINTRESOURCEA(TileSelectorDialog), frame, SelectorProc, 0);
+        ASSERT_NE(selector, nullptr);
+        ShowWindow(selector, SW_SHOW);
+        SetFocus(GetDlgItem(selector, IDOK));
+        // The person waits for the selector to show the focus on OK.
+        const HWND ok = GetDlgItem(selector, IDOK);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            PumpQueued(selector, selector);
+            return FocusShown(selector) == ok;
+        })) << "the focus shown on "
+            << FocusShown(selector);
+        SelectorCommands().clear();
+        for (const KeyStroke& key : path.keys) Type(frame, key, selector);
+        if (path.focusCaption == nullptr) {
+            EXPECT_EQ(FocusShown(selector), GetDlgItem(selector, path.focus));
+            EXPECT_EQ(GetFocus(), GetDlgItem(selector, path.focus));
+        } else {
+            // A group box: the widget with the focus is the one of that caption.
+            const auto* box = dynamic_cast<const QGroupBox*>(TopWidgetOf(selector)->focusWidget());
+            EXPECT_EQ(FocusShown(selector), GetFocus());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->title().toStdString(), path.focusCaption);
+        }
+        EXPECT_EQ(SelectorCommands(), path.commands);
+        DestroyWindow(selector);
+        // The frame is active again before the next selector opens, as the
+        // person sees it before going on.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            PumpQueued(frame);
+            return QApplication::activeWindow() == TopWidgetOf(frame) && GetFocus() == frame;
+        }));
+    }
     DestroyWindow(frame);
 }
 

@@ -215,7 +215,11 @@ TEST_F(ShellSession, KeysInTheSelectorLeaveTheViewAloneUntilEnterConfirms) {
             EXPECT_EQ(AboutBox(), nullptr);
             EXPECT_EQ(Field(LongitudeField), "0");
             EXPECT_EQ(SamplePicture(Viewer()), icosahedron);
-            EXPECT_EQ(HeadlessFocus(), GetDlgItem(Selector(), IDOK));
+            // Left and Up went round OK's group, as Windows' dialog manager
+            // goes: to the clip field, whose group OK continues, then to the
+            // tiles' group box; Enter still means OK.
+            EXPECT_EQ(GetParent(HeadlessFocus()), Selector());
+            EXPECT_EQ(HeadlessWindowText(HeadlessFocus()), "Tiles");
             Press(VK_RETURN);
         },
         [&] {

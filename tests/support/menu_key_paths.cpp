@@ -83,7 +83,11 @@ const std::vector<MenuKeyPath>& MenuKeyPaths() {
          {SC_MINIMIZE, SC_RESTORE}, Placed::Normal},
         {"AltSpace_X_Maximizes",                     {AltSpace(), Letter('x')},                  "",     {},                   "",          0,                   0,
          {SC_MAXIMIZE}, Placed::Maximized},
-        {"AltSpace_R_RestoresNothingWhenNormal",     {AltSpace(), Letter('r')},                  System, {System},             Restore,     0,                   0},
+        // A greyed item (Restore, the window being neither minimized nor
+        // maximized) chooses nothing, by Enter or by its letter, and yet
+        // ends the walk: the next key reaches the window.
+        {"AltSpace_Enter_OnTheGreyedRestoreEndsIt",  {AltSpace(), Enter, Left},                  "",     {},                   "",          0,                   1},
+        {"AltSpace_R_TheGreyedRestoreEndsIt",        {AltSpace(), Letter('r'), Left},            "",     {},                   "",          0,                   1},
         {"ClickV_Enter_LeavesTheMenus",              {ClickTitle(View), Enter},                  "",     {},                   "",          0,                   0},
         {"ClickV_Enter_Enter_ReachesTheWindow",      {ClickTitle(View), Enter, Enter},           "",     {},                   "",          0,                   1},
         {"F10_Down_OpensTheFirstMenu",               {F10, Down},                                File,   {File},               Exit,        0,                   0},
@@ -114,28 +118,54 @@ const std::vector<DialogKeyPath>& SelectorKeyPaths() {
     using namespace keys;
     const KeyStroke Down = Plain(VK_DOWN), Up = Plain(VK_UP), Left = Plain(VK_LEFT), Right = Plain(VK_RIGHT);
     const KeyStroke Tab = Plain(VK_TAB), Space = KeyStroke{VK_SPACE, 0, " "};
-    // The template's groups: OK alone (the group box after it takes no
-    // focus); each tile box alone, but for the last, "14", whose group runs
+    // The template's groups: OK and the tiles' group box after it, which no
+    // group begins before, belong to the last control's, the last view-number
+    // field's; each tile box alone, but for the last, "14", whose group runs
     // on over the presets' group box and all 60 presets, as none of them
-    // starts a group; each view-number field alone.
-    const int Presets = 60, Tiles = 23;
+    // starts a group; each other view-number field alone. A group box or a
+    // field in a group takes the focus from the arrows like any other
+    // control (neither shows it), and Space on a group box clicks it.
+    const int Presets = 60, Tiles = 23, Box = -1, BoxCommand = 0xFFFF;
     const int LastPreset = FirstPresetButton + Presets - 1;  // "47l"
     const int FirstTile = FirstTileBox, LastTile = FirstTileBox + Tiles - 1;
+    const char* const TilesBox = "Tiles";
+    const char* const PresetsBox = "Icosahedra";
     // clang-format off
     static const std::vector<DialogKeyPath> paths = {
-        // name                                        keys                               focus                  commands
-        {"ShiftTab_Up_GoesToThePresetBefore",          {ShiftTab(), Up},                  LastPreset - 1,        {}},
-        {"ShiftTab_Up_Space_PressesIt",                {ShiftTab(), Up, Space},           LastPreset - 1,        {LastPreset - 1}},
-        {"ShiftTab_Left_GoesToThePresetBefore",        {ShiftTab(), Left},                LastPreset - 1,        {}},
-        {"ShiftTab_Down_GoesRoundToTheGroupsFirst",    {ShiftTab(), Down},                LastTile,              {}},
-        {"ShiftTab_Right_GoesRoundToTheGroupsFirst",   {ShiftTab(), Right},               LastTile,              {}},
-        {"LastTile_Down_GoesToTheFirstPreset",         {ShiftTab(), Down, Down},          FirstPresetButton,     {}},
-        {"FirstPreset_Up_GoesToTheLastTile",           {ShiftTab(), Down, Down, Up},      LastTile,              {}},
-        {"LastTile_Up_GoesRoundToTheLastPreset",       {ShiftTab(), Down, Up},            LastPreset,            {}},
-        {"AFirstTileIsAGroupOfItsOwn",                 {Tab, Down, Right, Up, Left},      FirstTile,             {}},
-        {"OkIsAGroupOfItsOwn",                         {Down, Up},                        IDOK,                  {}},
-        {"Tab_Space_StillTogglesTheFirstTile",         {Tab, Down, Space},                FirstTile,             {FirstTile}},
+        // name                                        keys                                   focus               commands            caption
+        {"ShiftTab_Up_GoesToThePresetBefore",          {ShiftTab(), Up},                      LastPreset - 1,     {}},
+        {"ShiftTab_Up_Space_PressesIt",                {ShiftTab(), Up, Space},               LastPreset - 1,     {LastPreset - 1}},
+        {"ShiftTab_Left_GoesToThePresetBefore",        {ShiftTab(), Left},                    LastPreset - 1,     {}},
+        {"ShiftTab_Down_GoesRoundToTheGroupsFirst",    {ShiftTab(), Down},                    LastTile,           {}},
+        {"ShiftTab_Right_GoesRoundToTheGroupsFirst",   {ShiftTab(), Right},                   LastTile,           {}},
+        {"LastTile_Down_GoesToThePresetsGroupBox",     {ShiftTab(), Down, Down},              Box,                {},                 PresetsBox},
+        {"GroupBox_Down_GoesToTheFirstPreset",         {ShiftTab(), Down, Down, Down},        FirstPresetButton,  {}},
+        {"FirstPreset_Up_GoesToTheGroupBox",           {ShiftTab(), Down, Down, Down, Up},    Box,                {},                 PresetsBox},
+        {"GroupBox_Up_GoesToTheLastTile",              {ShiftTab(), Down, Down, Up},          LastTile,           {}},
+        {"GroupBox_Space_ClicksIt",                    {ShiftTab(), Down, Down, Space},       Box,                {BoxCommand},       PresetsBox},
+        {"LastTile_Up_GoesRoundToTheLastPreset",       {ShiftTab(), Down, Up},                LastPreset,         {}},
+        {"AFirstTileIsAGroupOfItsOwn",                 {Tab, Down, Right, Up, Left},          FirstTile,          {}},
+        {"Ok_Down_GoesToTheTilesGroupBox",             {Down},                                Box,                {},                 TilesBox},
+        {"Ok_Up_GoesToTheLastField",                   {Up},                                  ClipField,          {}},
+        {"Ok_Down_Up_ComesBackToOk",                   {Down, Up},                            IDOK,               {}},
+        {"TilesGroupBox_Down_GoesRoundToTheLastField", {Down, Down},                          ClipField,          {}},
+        {"LastField_Down_GoesToOk",                    {Down, Down, Down},                    IDOK,               {}},
+        {"Tab_Space_StillTogglesTheFirstTile",         {Tab, Down, Space},                    FirstTile,          {FirstTile}},
     };
     // clang-format on
     return paths;
+}
+
+const std::vector<SystemMenuItem>& SystemMenuItems() {
+    // clang-format off
+    static const std::vector<SystemMenuItem> items = {
+        {SC_RESTORE,  Restore},
+        {SC_MOVE,     Move},
+        {SC_SIZE,     "サイズ変更(&S)"},
+        {SC_MINIMIZE, "最小化(&N)"},
+        {SC_MAXIMIZE, "最大化(&X)"},
+        {SC_CLOSE,    Close},
+    };
+    // clang-format on
+    return items;
 }

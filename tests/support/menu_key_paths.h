@@ -28,8 +28,10 @@ struct MenuKeyPath {
     std::string highlighted;
     UINT command;         // the WM_COMMAND the window got; 0 for none
     int windowKeyDowns;   // WM_KEYDOWN messages the window procedure got
-    // The system commands the window got (WM_SYSCOMMAND other than
-    // SC_KEYMENU, the low four bits cleared) and how it is placed then.
+    // The system commands the window got (WM_SYSCOMMAND other than those
+    // that begin menu mode: SC_KEYMENU, and on Windows SC_MOUSEMENU, which
+    // a click on the bar sends; the low four bits cleared) and how it is
+    // placed then.
     std::vector<WPARAM> systemCommands = {};
     Placed placed = Placed::Normal;
 };
@@ -48,7 +50,18 @@ struct DialogKeyPath {
     std::vector<KeyStroke> keys;
     int focus;                  // control id
     std::vector<int> commands;  // control ids
+    // For a control that shares its id with others (the group boxes' -1),
+    // its caption; null for the rest.
+    const char* focusCaption = nullptr;
 };
+
+// The items of a window's system menu with their texts, as the layer shows
+// them for every window (a window without the command has no item).
+struct SystemMenuItem {
+    WPARAM command;
+    const char* text;
+};
+const std::vector<SystemMenuItem>& SystemMenuItems();
 
 const std::vector<DialogKeyPath>& SelectorKeyPaths();
 
