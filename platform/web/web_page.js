@@ -270,7 +270,7 @@ mergeInto(LibraryManager.library, {
     var c = MorvatPage.element(tags[kind], 'mv-control');
     c.setAttribute('data-kind', kinds[kind]);
     c.setAttribute('data-index', index);
-    if (id !== -1) c.setAttribute('data-id', id);
+    c.setAttribute('data-id', id);  // the group boxes' -1 too, as the dialog has it
     c.style.left = MorvatPage.css(record, x);
     c.style.top = MorvatPage.css(record, y);
     if (kind !== 5) {

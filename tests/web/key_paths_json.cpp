@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/selection.h"
 #include "resources/ids.h"
 #include "tests/support/menu_key_paths.h"
 
@@ -85,17 +86,18 @@ int main() {
     const std::vector<DialogKeyPath>& selectorPaths = SelectorKeyPaths();
     for (std::size_t i = 0; i < selectorPaths.size(); ++i) {
         const DialogKeyPath& p = selectorPaths[i];
-        std::printf("    {\"name\": %s, \"keys\": %s, \"focus\": %d, \"commands\": %s}%s\n", Quoted(p.name).c_str(),
-                    Keys(p.keys).c_str(), p.focus, Numbers(p.commands).c_str(),
+        std::printf("    {\"name\": %s, \"keys\": %s, \"focus\": %d, \"focusCaption\": %s, \"commands\": %s}%s\n",
+                    Quoted(p.name).c_str(), Keys(p.keys).c_str(), p.focus,
+                    p.focusCaption != nullptr ? Quoted(p.focusCaption).c_str() : "null", Numbers(p.commands).c_str(),
                     i + 1 < selectorPaths.size() ? "," : "");
     }
     std::printf(
         "  ],\n  \"ids\": {\"CommandAbout\": %u, \"CommandExit\": %u, \"CommandTileSelector\": %u, "
         "\"CommandStep1\": %u, \"CommandStep2\": %u, \"CommandStep5\": %u, \"SC_MINIMIZE\": %u, "
         "\"SC_MAXIMIZE\": %u, \"SC_RESTORE\": %u, \"IDOK\": %d, \"FirstTileBox\": %d, "
-        "\"FirstPresetButton\": %d, \"systemMenuTitle\": %s}\n}\n",
+        "\"FirstPresetButton\": %d, \"LastPresetButton\": %d, \"systemMenuTitle\": %s}\n}\n",
         CommandAbout, CommandExit, CommandTileSelector, CommandStep1, CommandStep2, CommandStep5,
         static_cast<unsigned>(SC_MINIMIZE), static_cast<unsigned>(SC_MAXIMIZE), static_cast<unsigned>(SC_RESTORE), IDOK,
-        FirstTileBox, FirstPresetButton, Quoted(SystemMenuTitle).c_str());
+        FirstTileBox, FirstPresetButton, FirstPresetButton + PresetCount - 1, Quoted(SystemMenuTitle).c_str());
     return 0;
 }

@@ -135,10 +135,12 @@ describe("the selector's focus paths end as on Win32", () => {
         for (const key of path.keys) await press(page, key);
         const after = await selectorShown(page);
         // A preset pressed is chosen, and the program gives OK the focus.
-        const preset = path.commands.find((id) => id >= ids.FirstPresetButton);
+        const preset = path.commands.find((id) => id >= ids.FirstPresetButton && id <= ids.LastPresetButton);
         const focus = preset !== undefined ? ids.IDOK : path.focus;
         const state = await windows(page);
         assert.deepStrictEqual(state.focus, { template: SelectorTemplate, id: focus, canvas: false });
+        // The group boxes share the id -1: which one has the focus shows in its caption.
+        if (path.focusCaption !== null) assert.strictEqual(state.focusText, path.focusCaption.replace('&', ''));
         const toggled = path.commands.filter((id) => id < ids.FirstPresetButton && id >= ids.FirstTileBox);
         if (preset !== undefined) {
           assert.strictEqual(after.label, await controlText(page, preset), 'the preset label names the preset pressed');

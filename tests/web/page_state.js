@@ -59,6 +59,8 @@ async function windows(page) {
         ? { template: owner.dataset.template || '', id: focused.dataset.id ? Number(focused.dataset.id) : 0,
           canvas: focused.id === 'morvat-canvas' }
         : null,
+      // The focused control's text as shown, for controls that share an id.
+      focusText: focused ? focused.textContent : null,
       exitCode: document.body.dataset.ended,
     };
   });
