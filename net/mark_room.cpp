@@ -98,7 +98,7 @@ void AddToRoom(std::vector<RoomShape>& shapes, std::vector<Point2> points) {
 }
 
 PlacedText PlaceAlong(PieceRoom& room, const RoomShape& within, Point2 a, Point2 b, bool outward,
-                      const std::string& text, const std::vector<double>& sizes) {
+                      const std::string& text, std::span<const double> sizes) {
     const Point2 along = Unit(b - a);
     const Point2 up = Left(along);
     for (const double size : sizes) {
@@ -199,9 +199,10 @@ PlacedText PlaceInFace(PieceRoom& room, const RoomShape& face, Point2 a, Point2 
 }
 
 PlacedText PlaceLabelInside(PieceRoom& room, const std::vector<Point2>& face, double area, const std::string& text,
-                            const std::vector<double>& sizes) {
+                            std::span<const double> sizes) {
     // The face's sides, longest first: the text runs along one of them.
     std::vector<Point2> sides;
+    sides.reserve(face.size());
     for (std::size_t k = 0; k < face.size(); ++k) sides.push_back(face[(k + 1) % face.size()] - face[k]);
     std::sort(sides.begin(), sides.end(), [](Point2 p, Point2 q) { return Dot2(p, p) > Dot2(q, q); });
     if (sides.size() > 3) sides.resize(3);

@@ -17,9 +17,9 @@ constexpr double TabAngle = 45.0 * std::numbers::pi / 180.0;
 constexpr double SmallestTab = 0.8;
 // The sizes a text is tried at, the largest first, down to the smallest
 // that reads (millimetres); beside its piece, one size.
-const std::vector<double> NumberSizes{3.0, 2.5, SmallestTextSize};
-const std::vector<double> TabNumberSizes{2.5, SmallestTextSize};
-const std::vector<double> LabelSizes{3.5, 3.0, 2.5, SmallestTextSize};
+constexpr double NumberSizes[] = {3.0, 2.5, SmallestTextSize};
+constexpr double TabNumberSizes[] = {2.5, SmallestTextSize};
+constexpr double LabelSizes[] = {3.5, 3.0, 2.5, SmallestTextSize};
 constexpr double BesideSize = 2.5;
 
 // The inside angle of a face at one of its corners, 0 to 2 pi.
@@ -252,7 +252,12 @@ NetPage MarkPiece(const NetSurface& surface, const NetCutting& cutting, const Ne
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::vector<std::size_t> first;
         std::vector<std::size_t> then;
-        for (const std::size_t k : order) (placed[k].crowded ? first : then).push_back(k);
+        for (const std::size_t k : order) {
+            if (placed[k].crowded)
+                first.push_back(k);
+            else
+                then.push_back(k);
+        }
         if (first.empty()) break;
         first.insert(first.end(), then.begin(), then.end());
         PieceRoom tried = clear;

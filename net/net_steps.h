@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -291,7 +292,7 @@ NetTabs ChooseTabs(const NetSurface& surface, const std::vector<NetSymmetry>& sy
 // of the texts placed so far.
 struct RoomShape {
     std::vector<Point2> points;  // convex
-    Box2 box;
+    Box2 box{};
 };
 struct PieceRoom {
     std::vector<RoomShape> faceParts;
@@ -321,7 +322,7 @@ std::vector<Point2> TextBox(Point2 at, Point2 along, double size, double width);
 // line's right (on a tab), its head towards the line; at the first size
 // that fits.
 PlacedText PlaceAlong(PieceRoom& room, const RoomShape& within, Point2 a, Point2 b, bool outward,
-                      const std::string& text, const std::vector<double>& sizes);
+                      const std::string& text, std::span<const double> sizes);
 // A text beside the line from a to b, outside the piece on its right and
 // `reach` beyond it (past a tab), with a leader from the line's middle.
 // With `force`, placed nearest the line when nowhere is clear.
@@ -334,7 +335,7 @@ PlacedText PlaceInFace(PieceRoom& room, const RoomShape& face, Point2 a, Point2 
 // A piece's label inside a face, along one of its longer sides, round its
 // middle.
 PlacedText PlaceLabelInside(PieceRoom& room, const std::vector<Point2>& face, double area, const std::string& text,
-                            const std::vector<double>& sizes);
+                            std::span<const double> sizes);
 
 // Whether a number reads as another number turned upside down (0, 1, 6, 8
 // and 9 turned half round, 6 and 9 into each other): such a number is
