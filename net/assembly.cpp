@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "net/net_steps.h"
 
 namespace {
 
-constexpr double LetterSize = 2.5;        // millimetres
+// The letters' sizes in millimetres, the larger where it has room.
+constexpr double LetterSizes[] = {2.5, 2.0};
 constexpr double SmallestLabelled = 6.0;  // square millimetres of face that take a letter
 
 // The eye's directions: from 20 degrees above the equator and 30 degrees
@@ -32,6 +35,17 @@ View TableView() {
 }
 
 Point2 Seen(const View& view, const Vec3& p) { return {Dot(p, view.right), Dot(p, view.up)}; }
+
+// Where a face's letter may stand, the likeliest first: the middle of its
+// corners, then halfway from there towards each corner.
+std::vector<Point2> LetterSpots(const std::vector<Point2>& face) {
+    Point2 middle{0.0, 0.0};
+    for (const Point2& p : face) middle = middle + p;
+    middle = middle * (1.0 / static_cast<double>(face.size()));
+    std::vector<Point2> spots{middle};
+    for (const Point2& corner : face) spots.push_back((middle + corner) * 0.5);
+    return spots;
+}
 
 }  // namespace
 
@@ -65,26 +79,64 @@ NetAssembly AssemblyPicture(const NetSurface& surface, const NetCutting& cutting
     NetAssembly picture;
     picture.topLeft = topLeft;
     picture.side = side;
+    // Each face as seen, in millimetres with y up, for placing its letter.
+    const double height = (box.top - box.bottom) * scale;
+    std::vector<std::vector<Point2>> seenFaces;
     for (const Drawn& drawn : facing) {
         const NetFace& face = surface.faces[drawn.face];
         NetAssemblyFace shown;
         std::vector<Point2> seen;
         for (const int v : face.corners) {
-            seen.push_back(Seen(view, surface.vertices[v]));
-            shown.corners.push_back(onPage(seen.back()));
+            const Point2 p = Seen(view, surface.vertices[v]);
+            seen.push_back({(p.x - box.left) * scale, (p.y - box.bottom) * scale});
+            shown.corners.push_back(onPage(p));
         }
         shown.shade = 0.55 + 0.45 * std::max(0.0, Dot(face.normal, light));
-        const double area = std::fabs(PolygonArea(seen)) * scale * scale;
-        if (area >= SmallestLabelled) {
-            Point2 middle{0.0, 0.0};
-            for (const Point2& p : seen) middle = middle + p;
-            middle = middle * (1.0 / static_cast<double>(seen.size()));
-            const PagePoint at = onPage(middle);
-            const int kind = kinds.kindOfPiece[cutting.pieceOfFace[drawn.face]];
-            // The baseline below the middle, so that the letter stands on it.
-            shown.letter = {{at.x, at.y + LetterSize * 0.35}, LetterSize, KindLetter(kind), true};
-        }
         picture.faces.push_back(shown);
+        seenFaces.push_back(std::move(seen));
+    }
+    // The letters, the nearest faces first: each where it is seen, inside
+    // its face and under no nearer one, clear of the letters placed before
+    // it. A kind none of whose faces has such room gets its letter where
+    // its middle is seen, on the first of its faces where that is clear of
+    // the other letters; other faces go without.
+    std::vector<RoomShape> letters;
+    std::vector<bool> kindShown(kinds.copies.size(), false);
+    const auto place = [&](std::size_t k, bool wholly) {
+        const std::vector<Point2>& seen = seenFaces[k];
+        const int kind = kinds.kindOfPiece[cutting.pieceOfFace[facing[k].face]];
+        const std::string letter = KindLetter(kind);
+        const auto nearer = [&](const auto& meets) {
+            return std::any_of(seenFaces.begin() + static_cast<std::ptrdiff_t>(k) + 1, seenFaces.end(), meets);
+        };
+        for (const double size : LetterSizes) {
+            for (const Point2 spot : LetterSpots(seen)) {
+                // The baseline below the spot, so that the letter's middle is on it.
+                const Point2 at = spot - Point2{0.0, (TextAscent - TextDescent) / 2.0 * size};
+                std::vector<Point2> corners = TextBox(at, {1.0, 0.0}, size, TextWidth(letter, size));
+                const RoomShape taken{corners, BoxOf(corners)};
+                const bool seenThere =
+                    wholly ? BoxWithin(taken, seen) &&
+                                 !nearer([&](const std::vector<Point2>& face) { return PolygonMeetsBox(face, taken); })
+                           : PointInPolygon(spot, seen) &&
+                                 !nearer([&](const std::vector<Point2>& face) { return PointInPolygon(spot, face); });
+                const bool crowded = std::any_of(letters.begin(), letters.end(), [&](const RoomShape& other) {
+                    return BoxesMeet(other.box, taken.box, 0.0) && ConvexOverlap(other.points, taken.points);
+                });
+                if (!seenThere || crowded) continue;
+                letters.push_back(taken);
+                picture.faces[k].letter = {{left + at.x, top + height - at.y}, size, letter, true};
+                kindShown[kind] = true;
+                return;
+            }
+        }
+    };
+    for (std::size_t k = facing.size(); k-- > 0;) {
+        if (std::fabs(PolygonArea(seenFaces[k])) >= SmallestLabelled) place(k, true);
+    }
+    for (std::size_t k = facing.size(); k-- > 0;) {
+        const int kind = kinds.kindOfPiece[cutting.pieceOfFace[facing[k].face]];
+        if (!kindShown[kind]) place(k, false);
     }
     return picture;
 }

@@ -42,6 +42,27 @@ bool Overlap(const RoomShape& a, const RoomShape& b) {
     return BoxesMeet(a.box, b.box, 0.0) && ConvexOverlap(a.points, b.points);
 }
 
+// Clear of every text placed and every leader drawn on the piece.
+bool ClearOfTexts(const PieceRoom& room, const RoomShape& shape) {
+    const auto meets = [&](const RoomShape& other) { return Overlap(other, shape); };
+    return std::none_of(room.boxes.begin(), room.boxes.end(), meets) &&
+           std::none_of(room.leaders.begin(), room.leaders.end(), meets);
+}
+
+// Clear of the piece's faces and tabs, but for the tab given (the one a
+// text stands on, or a leader crosses to reach its cut).
+bool ClearOfPiece(const PieceRoom& room, const RoomShape& shape, const RoomShape* ownTab) {
+    for (const RoomShape& part : room.faceParts) {
+        if (Overlap(part, shape)) return false;
+    }
+    for (const RoomShape& tab : room.tabs) {
+        if (&tab != ownTab && Overlap(tab, shape)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool PointInPolygon(Point2 p, const std::vector<Point2>& polygon) {
     bool inside = false;
     for (std::size_t k = 0, j = polygon.size() - 1; k < polygon.size(); j = k++) {
@@ -63,26 +84,16 @@ bool BoxWithin(const RoomShape& box, const std::vector<Point2>& polygon) {
     return true;
 }
 
-// Clear of every text placed and every leader drawn on the piece.
-bool ClearOfTexts(const PieceRoom& room, const RoomShape& shape) {
-    const auto meets = [&](const RoomShape& other) { return Overlap(other, shape); };
-    return std::none_of(room.boxes.begin(), room.boxes.end(), meets) &&
-           std::none_of(room.leaders.begin(), room.leaders.end(), meets);
-}
-
-// Clear of the piece's faces and tabs, but for the tab given (the one a
-// text stands on, or a leader crosses to reach its cut).
-bool ClearOfPiece(const PieceRoom& room, const RoomShape& shape, const RoomShape* ownTab) {
-    for (const RoomShape& part : room.faceParts) {
-        if (Overlap(part, shape)) return false;
+bool PolygonMeetsBox(const std::vector<Point2>& polygon, const RoomShape& box) {
+    if (!BoxesMeet(BoxOf(polygon), box.box, 0.0)) return false;
+    if (PointInPolygon((box.points[0] + box.points[2]) * 0.5, polygon)) return true;
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+        if (PointInPolygon(polygon[k], box.points) ||
+            Overlap(Shaped({polygon[k], polygon[(k + 1) % polygon.size()]}), box))
+            return true;
     }
-    for (const RoomShape& tab : room.tabs) {
-        if (&tab != ownTab && Overlap(tab, shape)) return false;
-    }
-    return true;
+    return false;
 }
-
-}  // namespace
 
 std::vector<Point2> TextBox(Point2 at, Point2 along, double size, double width) {
     const Point2 up = Left(along);

@@ -317,6 +317,13 @@ struct PlacedText {
 
 // The box a text takes, with the room kept round it.
 std::vector<Point2> TextBox(Point2 at, Point2 along, double size, double width);
+// Whether a point is inside a polygon of any shape.
+bool PointInPolygon(Point2 p, const std::vector<Point2>& polygon);
+// A box inside a polygon of any shape: its middle inside, and no side of the
+// polygon through it.
+bool BoxWithin(const RoomShape& box, const std::vector<Point2>& polygon);
+// Whether a polygon of any shape and a box share any point.
+bool PolygonMeetsBox(const std::vector<Point2>& polygon, const RoomShape& box);
 // A text along the line from a to b within a polygon: inside the face on
 // the line's left, its foot towards the line, or with `outward` on the
 // line's right (on a tab), its head towards the line; at the first size

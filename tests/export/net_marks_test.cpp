@@ -232,9 +232,6 @@ std::string Trouble(const std::vector<Page>& pages, int& marks) {
             if (marked && text.size < SmallestTextMillimetres)
                 note(p, Named(text) + " is " + std::to_string(text.size) + " mm high");
             for (std::size_t j = k + 1; j < page.texts.size(); ++j) {
-                // The picture's letters stand on its faces, the nearer
-                // covering the farther.
-                if (text.picture && page.texts[j].picture) continue;
                 if (Overlap(InkOf(text), InkOf(page.texts[j]))) note(p, Named(text) + " on " + Named(page.texts[j]));
             }
             if (text.picture) continue;
