@@ -145,8 +145,14 @@ uninstall_with_entry_command() {  # registry root
   arguments=$(sed 's/^"[^"]*" *//' <<<"$command")
   # shellcheck disable=SC2086 # the entry's arguments, split as Windows would
   "$wine" "$exe" $arguments || fail "the uninstaller ($command) failed"
-  wait_for 60 eval "! pgrep -f 'Un_A|Au_\\.exe' >/dev/null && [ ! -e '$(unix_path "$exe")' ]" ||
-    fail "the uninstaller did not finish within 60 s"
+  wait_for 60 uninstall_finished "$1" "$(unix_path "$exe")" || fail "the uninstaller did not finish within 60 s"
+}
+# The uninstaller runs on as its copy in the temporary folder after the
+# entry's command returns; its last step removes the program's own
+# registry key, so that key's going, with no copy running and the
+# uninstaller itself deleted, is its end.
+uninstall_finished() {  # registry-root uninstaller-path
+  ! pgrep -f 'Un_A|Au_\.exe' >/dev/null && [ ! -e "$2" ] && ! "$wine" reg query "$1\\Software\\morvat" >/dev/null 2>&1
 }
 # What is left of the program anywhere in the prefix: files and registry.
 leftovers() {
