@@ -4,6 +4,7 @@
 // each cut's number on its two sides and no other; and a number that reads
 // as another one upside down underlined, in the SVG and in the PDF.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -103,6 +104,19 @@ private:
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo_;
 };
+
+// cairo and fontconfig keep the measured font cached for the whole process;
+// it is let go when the tests are through, as the PDF writer lets it go, so
+// that a leak check sees only what is ours.
+class FontCacheRelease : public ::testing::Environment {
+public:
+    void TearDown() override {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+[[maybe_unused]] const ::testing::Environment* const fontCacheRelease =
+    ::testing::AddGlobalTestEnvironment(new FontCacheRelease);
 
 double Number(const std::string& svg, std::size_t at, const char* name) {
     return std::strtod(Attribute(svg, at, name).c_str(), nullptr);
